@@ -1,0 +1,9 @@
+#include "engine/audio/AudioClipData.h"
+
+namespace eng {
+
+float AudioClipData::Length() const {
+    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+}
+
+} // namespace eng

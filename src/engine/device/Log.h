@@ -1,0 +1,40 @@
+#pragma once
+// Diagnostic lines with a level. Lines go to stderr as "[level] text" unless a capture is installed
+// (see LogCapture). Safe to call from any thread.
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+    friend bool operator==(const LogLine&, const LogLine&) = default;
+};
+
+// Receives every line while installed; installed sinks form a stack and only the newest hears.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Receive(const LogLine& line) = 0;
+};
+
+class Log {
+public:
+    static void Write(LogLevel level, std::string_view text);
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+    static std::string_view LevelName(LogLevel level);
+    // "[warning] text", the form written to stderr.
+    static std::string Format(const LogLine& line);
+
+    static void InstallSink(LogSink* sink);
+    static void RemoveSink(LogSink* sink);
+};
+
+} // namespace eng

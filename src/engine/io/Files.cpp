@@ -1,0 +1,160 @@
+#include "engine/io/Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eng::files {
+namespace {
+
+bool Fail(std::string* error, const std::string& message) {
+    if (error) {
+        *error = message;
+    }
+    return false;
+}
+
+bool Fail(std::string* error, const std::string& what, const std::filesystem::path& file, int code) {
+    return Fail(error, what + " " + file.string() + ": " + std::strerror(code));
+}
+
+// Closes the descriptor on every path out of a function.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    ~FileDescriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd; }
+    // Close reports the last write errors that some file systems defer until then.
+    int Close() {
+        const int result = ::close(fd);
+        fd = -1;
+        return result;
+    }
+
+private:
+    int fd;
+};
+
+template <class Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& file, std::string* error) {
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        Fail(error, "cannot open", file, errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        Fail(error, "cannot inspect", file, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Fail(error, file.string() + " is not a regular file");
+        return std::nullopt;
+    }
+    Container data;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            Fail(error, "cannot read", file, errno);
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return data;
+        }
+        data.insert(data.end(), buffer, buffer + count);
+    }
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t count = ::write(fd, data.data(), data.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+// A name no other writer in this or another process uses at the same moment.
+std::filesystem::path TempPathFor(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    const std::string name = "." + file.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
+                             std::to_string(counter.fetch_add(1));
+    return file.parent_path() / name;
+}
+
+// So that the rename itself survives a power cut; a failure here cannot undo the replace.
+void SyncDirectory(const std::filesystem::path& dir) {
+    FileDescriptor fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0) {
+        ::fsync(fd.Get());
+    }
+}
+
+} // namespace
+
+std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error) {
+    return ReadWhole<std::string>(file, error);
+}
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, std::string* error) {
+    return ReadWhole<std::vector<uint8_t>>(file, error);
+}
+
+bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error) {
+    const std::filesystem::path temp = TempPathFor(file);
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.Get() < 0) {
+        return Fail(error, "cannot create", temp, errno);
+    }
+    const auto abandon = [&](const char* what, const std::filesystem::path& subject) {
+        const int code = errno;
+        ::unlink(temp.c_str());
+        return Fail(error, what, subject, code);
+    };
+    if (!WriteAll(fd.Get(), data)) {
+        return abandon("cannot write", temp);
+    }
+    if (::fsync(fd.Get()) != 0) {
+        return abandon("cannot sync", temp);
+    }
+    if (fd.Close() != 0) {
+        return abandon("cannot close", temp);
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        return abandon("cannot replace", file);
+    }
+    SyncDirectory(file.parent_path());
+    return true;
+}
+
+bool Exists(const std::filesystem::path& file) {
+    std::error_code code;
+    return std::filesystem::is_regular_file(file, code);
+}
+
+bool Delete(const std::filesystem::path& file, std::string* error) {
+    if (::unlink(file.c_str()) == 0 || errno == ENOENT) {
+        return true;
+    }
+    return Fail(error, "cannot delete", file, errno);
+}
+
+} // namespace eng::files

@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file storage. Every write goes to a temporary file in the same directory and is renamed
+// over the old one, so a crash or a failed write never leaves a half-written file.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng::files {
+
+// Nothing (with a reason in error) when the file is missing, not a regular file, or unreadable.
+std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr);
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, std::string* error = nullptr);
+// Atomic replace; false (with a reason in error) when the write failed, the old file is then whole.
+bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error = nullptr);
+// True when a regular file (or a link to one) is there.
+bool Exists(const std::filesystem::path& file);
+// True when the file is gone afterwards, including when it never existed.
+bool Delete(const std::filesystem::path& file, std::string* error = nullptr);
+
+} // namespace eng::files
