@@ -1,0 +1,99 @@
+#include "engine/core/Assets.h"
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+namespace {
+std::map<std::type_index, Assets::Loader>& loaders() {
+    static std::map<std::type_index, Assets::Loader> table;
+    return table;
+}
+
+std::filesystem::path& contentDir() {
+    static std::filesystem::path dir = [] {
+        if (const char* env = std::getenv("MUD_CONTENT"); env && *env) return std::filesystem::path(env);
+        return std::filesystem::path(MUD_SOURCE_DIR) / "content";
+    }();
+    return dir;
+}
+
+// Content paths are relative and stay inside the content folder.
+void CheckPath(const std::string& path, const std::string& what) {
+    const std::filesystem::path p(path);
+    bool escapes = p.empty() || p.is_absolute();
+    for (const auto& part : p)
+        if (part == "..") escapes = true;
+    if (escapes) throw LoadError(path, "", "", what + " path must be relative to the content folder");
+}
+
+class RecordContext final : public LoadContext {
+public:
+    explicit RecordContext(Assets& assets) : assets_(assets) {}
+    void Defer(std::function<void(LoadContext&)>) override { Fail("a shared record cannot refer to scene objects"); }
+    GameObject* ResolveObject(const std::string&) override { Fail("a shared record cannot refer to scene objects"); }
+    Template LoadTemplate(const std::string& path) override { return assets_.LoadTemplate(path); }
+    std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path) override {
+        return assets_.Load(type, path);
+    }
+
+private:
+    Assets& assets_;
+};
+} // namespace
+
+bool Assets::RegisterLoader(std::type_index type, Loader loader) {
+    loaders()[type] = std::move(loader);
+    return true;
+}
+
+void Assets::SetContentDir(const std::filesystem::path& dir) { contentDir() = dir; }
+const std::filesystem::path& Assets::ContentDir() { return contentDir(); }
+
+Assets::~Assets() {
+    for (auto& [path, t] : templates_)
+        if (GameObject* root = t.root.Get()) Engine::Get().DeleteDetached(*root);
+}
+
+std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path) {
+    const auto key = std::make_pair(type, path);
+    if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+    CheckPath(path, "asset");
+    std::shared_ptr<void> asset;
+    if (const TypeInfo* info = Registry::Find(type); info && info->isRecord) {
+        asset = LoadRecord(type, path);
+    } else {
+        auto it = loaders().find(type);
+        if (it == loaders().end()) throw LoadError(path, "", "", "no loader for this kind of asset");
+        asset = it->second(ContentDir() / path, path);
+    }
+    loaded_[key] = asset;
+    return asset;
+}
+
+std::shared_ptr<void> Assets::LoadRecord(std::type_index type, const std::string& path) {
+    const TypeInfo& info = *Registry::Find(type);
+    const Json fields = ReadJsonFile(ContentDir() / path);
+    std::shared_ptr<Record> record = info.createRecord();
+    RecordContext ctx(*this);
+    ctx.file = path;
+    ctx.objectPath = info.name;
+    SceneLoader::LoadFields(info, info.recordSelf(*record), fields, ctx);
+    return record;
+}
+
+Template Assets::LoadTemplate(const std::string& path) {
+    if (auto it = templates_.find(path); it != templates_.end() && it->second.root) return it->second;
+    CheckPath(path, "template");
+    GameObject& root = SceneLoader::LoadTemplate(Engine::Get(), ContentDir() / "templates" / (path + ".json"), path);
+    Template t{path, Handle<GameObject>(&root)};
+    templates_[path] = t;
+    return t;
+}
+
+} // namespace eng

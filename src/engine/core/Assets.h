@@ -1,0 +1,45 @@
+#pragma once
+// Content assets by path (relative to the content folder): images, sound clips, animation
+// controllers, shared records, templates. Each is loaded once per engine (for the whole run of
+// the program) and shared; a failed load is a LoadError naming the file and the key.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/Template.h"
+
+namespace eng {
+
+class Assets {
+public:
+    // Reads one asset of a type from its file; throws LoadError.
+    using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& path)>;
+    static bool RegisterLoader(std::type_index type, Loader loader);
+
+    // The content folder: set by the programs; defaults to $MUD_CONTENT, else the source tree's.
+    static void SetContentDir(const std::filesystem::path& dir);
+    static const std::filesystem::path& ContentDir();
+
+    Assets() = default;
+    ~Assets();
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
+    std::shared_ptr<void> Load(std::type_index type, const std::string& path);
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& path) {
+        return std::static_pointer_cast<T>(Load(typeid(T), path));
+    }
+    // "tiles/wall" is content/templates/tiles/wall.json.
+    Template LoadTemplate(const std::string& path);
+
+private:
+    std::shared_ptr<void> LoadRecord(std::type_index type, const std::string& path);
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded_;
+    std::map<std::string, Template> templates_;
+};
+
+} // namespace eng

@@ -1,0 +1,19 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!owner_->activeInHierarchy()) return;
+    if (value)
+        Engine::Get().Activated(*this);
+    else
+        Engine::Get().Deactivated(*this);
+}
+
+void Component::StartCoroutine(Seq sequence) { Engine::Get().StartSequence(*this, std::move(sequence)); }
+
+} // namespace eng

@@ -1,0 +1,477 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/Assets.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+namespace {
+std::vector<std::pair<int, SubsystemFactory>>& factories() {
+    static std::vector<std::pair<int, SubsystemFactory>> list;
+    return list;
+}
+
+constexpr int UpdateList = 0, FixedList = 1, LateList = 2;
+constexpr unsigned HookBits[3] = {HookUpdate, HookFixedUpdate, HookLateUpdate};
+constexpr unsigned AllHooks = HookUpdate | HookFixedUpdate | HookLateUpdate;
+// Like the platform, a very long frame (a stall, a debugger) advances game time by at most this.
+constexpr float MaxFrameStep = 1.0f / 3.0f;
+} // namespace
+
+bool RegisterSubsystem(int order, SubsystemFactory factory) {
+    factories().emplace_back(order, std::move(factory));
+    return true;
+}
+
+Engine::Engine() {
+    if (current_) throw std::logic_error("only one engine may exist at a time");
+    current_ = this;
+    Time::Reset();
+    auto list = factories();
+    std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& entry : list) subsystems_.push_back(entry.second());
+    scenes_ = std::make_unique<SceneManager>(*this);
+    assets_ = std::make_unique<Assets>();
+}
+
+Engine::~Engine() {
+    ClearAll();
+    for (auto& r : sequences_)
+        if (r.root) r.root.destroy();
+    sequences_.clear();
+    assets_.reset();
+    subsystems_.clear();
+    current_ = nullptr;
+}
+
+// ---- objects --------------------------------------------------------------------------------
+
+GameObject& Engine::CreateDetached(std::string name) { return *new GameObject(std::move(name)); }
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    GameObject& object = CreateDetached(std::move(name));
+    if (parent) object.transform().SetParent(parent, false);
+    EnterScene({&object});
+    return object;
+}
+
+void Engine::SetInScene(GameObject& object, bool inScene) {
+    object.inScene_ = inScene;
+    for (Transform* c : object.transform().children()) SetInScene(c->gameObject(), inScene);
+}
+
+void Engine::EnterScene(const std::vector<GameObject*>& newRoots) {
+    for (GameObject* root : newRoots) {
+        SetInScene(*root, true);
+        if (!root->transform().parent()) AddRoot(*root);
+    }
+    for (GameObject* root : newRoots) {
+        const Transform* parent = root->transform().parent();
+        root->RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
+    }
+}
+
+void Engine::AddRoot(GameObject& object) { roots_.push_back(&object); }
+
+void Engine::RemoveRoot(GameObject& object) {
+    auto it = std::find(roots_.begin(), roots_.end(), &object);
+    if (it != roots_.end()) roots_.erase(it);
+}
+
+class Engine::TreeMap final : public Remapper {
+public:
+    std::unordered_map<GameObject*, GameObject*> objects;
+    std::unordered_map<Component*, Component*> components;
+    GameObject* MapObject(GameObject* original) const override {
+        auto it = objects.find(original);
+        return it == objects.end() ? original : it->second;
+    }
+    Component* MapComponent(Component* original) const override {
+        auto it = components.find(original);
+        return it == components.end() ? original : it->second;
+    }
+};
+
+GameObject& Engine::CopyTree(GameObject& original, TreeMap& map) {
+    GameObject& copy = CreateDetached(original.name());
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.static_ = original.static_;
+    copy.activeSelf_ = original.activeSelf_;
+    Transform& t = copy.transform();
+    t.localPosition_ = original.transform().localPosition();
+    t.localRotation_ = original.transform().localRotation();
+    t.localScale_ = original.transform().localScale();
+    map.objects[&original] = &copy;
+    for (auto& c : original.components_) {
+        if (!c->type_ || !c->type_->clone)
+            throw std::logic_error("component of '" + original.name() + "' cannot be copied: type not registered");
+        std::unique_ptr<Component> clone = c->type_->clone(*c);
+        clone->type_ = c->type_;
+        map.components[c.get()] = clone.get();
+        copy.Attach(std::move(clone));
+    }
+    for (Transform* child : original.transform().children())
+        CopyTree(child->gameObject(), map).transform().SetParent(&t, false);
+    return copy;
+}
+
+GameObject& Engine::CloneTree(GameObject& original) {
+    TreeMap map;
+    GameObject& copy = CopyTree(original, map);
+    for (auto& [from, to] : map.components)
+        for (const FieldInfo& field : to->type_->fields)
+            if (field.remap) field.remap(to->type_->self(*to), map);
+    return copy;
+}
+
+GameObject& Engine::Instantiate(GameObject& original, Transform* parent) {
+    GameObject& copy = CloneTree(original);
+    if (parent) copy.transform().SetParent(parent, false);
+    EnterScene({&copy});
+    return copy;
+}
+
+GameObject& Engine::Instantiate(const Template& original, Transform* parent) {
+    if (!original.root) throw std::logic_error("instantiating an empty template '" + original.path + "'");
+    return Instantiate(*original.root, parent);
+}
+
+GameObject& Engine::Instantiate(const Template& original, const Vec3& position, const Quat& rotation,
+                                Transform* parent) {
+    if (!original.root) throw std::logic_error("instantiating an empty template '" + original.path + "'");
+    GameObject& copy = CloneTree(*original.root);
+    if (parent) copy.transform().SetParent(parent, false);
+    copy.transform().SetPosition(position);
+    copy.transform().SetRotation(rotation);
+    EnterScene({&copy});
+    return copy;
+}
+
+void Engine::MarkPending(GameObject& object) {
+    object.pendingDestroy_ = true;
+    for (Transform* c : object.transform().children()) MarkPending(c->gameObject());
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->pendingDestroy_) return;
+    MarkPending(*object);
+    destroyQueue_.push_back(object->id());
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay <= 0) return Destroy(object);
+    delayed_.push_back({Handle<GameObject>(object), Time::time() + delay});
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) { object.transform().root()->gameObject().persistent_ = true; }
+
+void Engine::CallOnDestroy(GameObject& object) {
+    for (auto& c : object.components_)
+        if (c->awoken_) c->OnDestroy();
+    for (Transform* child : object.transform().children()) CallOnDestroy(child->gameObject());
+}
+
+void Engine::Forget(GameObject& object) {
+    if (object.movedQueued_) {
+        auto it = std::find(moved_.begin(), moved_.end(), &object);
+        if (it != moved_.end()) moved_.erase(it);
+        object.movedQueued_ = false;
+    }
+    for (Transform* child : object.transform().children()) Forget(child->gameObject());
+}
+
+void Engine::DeleteTree(GameObject* object) {
+    auto children = object->transform().children();
+    for (Transform* child : children) DeleteTree(&child->gameObject());
+    delete object;
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    MarkPending(object);
+    object.RefreshActive(false);
+    CallOnDestroy(object);
+    Forget(object);
+    if (object.transform().parent())
+        object.transform().Detach();
+    else
+        RemoveRoot(object);
+    DeleteTree(&object);
+}
+
+void Engine::DeleteDetached(GameObject& object) {
+    Forget(object);
+    if (object.transform().parent()) object.transform().Detach();
+    DeleteTree(&object);
+}
+
+void Engine::FlushDestroyed() {
+    for (size_t i = 0; i < delayed_.size();) {
+        if (!delayed_[i].object || delayed_[i].time <= Time::time() + 1e-6) {
+            Destroy(delayed_[i].object.Get());
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(destroyQueue_);
+        for (ObjectId id : batch)
+            if (id.Alive()) DestroyNow(*ObjectTable::Get(id.index));
+    }
+}
+
+void Engine::UnloadScene() {
+    const std::vector<GameObject*> old = roots_;
+    for (GameObject* root : old)
+        if (!root->persistent_ && root->id().Alive()) DestroyNow(*root);
+    destroyQueue_.clear();
+    PurgeSequences();
+    for (auto& s : subsystems_) s->SceneUnloaded();
+}
+
+void Engine::ClearAll() {
+    while (!roots_.empty()) DestroyNow(*roots_.back());
+    destroyQueue_.clear();
+    delayed_.clear();
+    PurgeSequences();
+}
+
+// ---- lookups --------------------------------------------------------------------------------
+
+namespace {
+GameObject* FindActive(GameObject& at, std::string_view name) {
+    if (!at.activeInHierarchy()) return nullptr;
+    if (at.name() == name) return &at;
+    for (Transform* c : at.transform().children())
+        if (GameObject* found = FindActive(c->gameObject(), name)) return found;
+    return nullptr;
+}
+
+template <class Visit>
+void ForEachObject(GameObject& at, Visit& visit) {
+    visit(at);
+    for (Transform* c : at.transform().children()) ForEachObject(c->gameObject(), visit);
+}
+} // namespace
+
+GameObject* Engine::Find(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        std::string_view rootName = nameOrPath.substr(0, slash);
+        if (rootName.empty()) return Find(nameOrPath.substr(1));
+        for (GameObject* root : roots_) {
+            if (root->name() != rootName || !root->activeInHierarchy()) continue;
+            Transform* t = root->transform().Find(nameOrPath.substr(slash + 1));
+            if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+        }
+        return nullptr;
+    }
+    for (GameObject* root : roots_)
+        if (GameObject* found = FindActive(*root, nameOrPath)) return found;
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    auto visit = [&](GameObject& o) {
+        if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
+    };
+    for (GameObject* root : roots_) ForEachObject(*root, visit);
+    return found;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    auto visit = [&](GameObject& o) {
+        if (o.activeInHierarchy() && o.tag() == tag) found.push_back(&o);
+    };
+    for (GameObject* root : roots_) ForEachObject(*root, visit);
+    return found;
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void Engine::Activated(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (!c.owner_->activeInHierarchy()) return;
+    }
+    if (!c.enabled_ || c.enableSent_) return;
+    c.enableSent_ = true;
+    c.OnEnable();
+    if (!c.isActiveAndEnabled() || !c.enableSent_) return;
+    if (c.started_)
+        AddHooks(c);
+    else
+        QueueStart(c);
+}
+
+void Engine::Deactivated(Component& c) {
+    if (!c.enableSent_) return;
+    c.enableSent_ = false;
+    RemoveHooks(c);
+    c.OnDisable();
+}
+
+void Engine::QueueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.emplace_back(&c);
+}
+
+void Engine::ProcessStarts() {
+    while (!startQueue_.empty()) {
+        startBatch_.swap(startQueue_);
+        for (size_t i = 0; i < startBatch_.size(); ++i) {
+            Component* c = startBatch_[i].Get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || c->owner_->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+            if (c->isActiveAndEnabled() && c->enableSent_ && !c->owner_->pendingDestroy_) AddHooks(*c);
+        }
+        startBatch_.clear();
+    }
+}
+
+void Engine::AddHooks(Component& c) {
+    const unsigned hooks = c.type_ ? c.type_->hooks : AllHooks;
+    for (int k = 0; k < 3; ++k) {
+        if (!(hooks & HookBits[k]) || c.hookSlots_[k] >= 0) continue;
+        c.hookSlots_[k] = static_cast<int>(hooks_[k].size());
+        hooks_[k].push_back(&c);
+    }
+}
+
+void Engine::RemoveHooks(Component& c) {
+    for (int k = 0; k < 3; ++k) {
+        if (c.hookSlots_[k] < 0) continue;
+        hooks_[k][static_cast<size_t>(c.hookSlots_[k])] = nullptr;
+        c.hookSlots_[k] = -1;
+        hooksDirty_ = true;
+    }
+}
+
+void Engine::CompactHooks() {
+    if (!hooksDirty_) return;
+    hooksDirty_ = false;
+    for (int k = 0; k < 3; ++k) {
+        auto& list = hooks_[k];
+        size_t out = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->hookSlots_[k] = static_cast<int>(out);
+            list[out++] = c;
+        }
+        list.resize(out);
+    }
+}
+
+void Engine::RunHook(int k) {
+    auto& list = hooks_[k];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || c->owner_->pendingDestroy_) continue;
+        if (k == UpdateList)
+            c->Update();
+        else if (k == FixedList)
+            c->FixedUpdate();
+        else
+            c->LateUpdate();
+    }
+}
+
+// ---- timed sequences ------------------------------------------------------------------------
+
+void Engine::StartSequence(Component& owner, Seq sequence) {
+    Seq::Handle h = sequence.Release();
+    if (!h) return;
+    h.promise().root = &h.promise();
+    h.promise().leaf = h;
+    h.resume();
+    if (h.done()) {
+        h.destroy();
+        return;
+    }
+    sequences_.push_back({h, owner.gameObject().id()});
+}
+
+void Engine::RunSequences() {
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        const Running r = sequences_[i];
+        if (!r.root) continue;
+        if (!r.owner.Alive()) {
+            r.root.destroy();
+            sequences_[i].root = {};
+            continue;
+        }
+        if (ObjectTable::Get(r.owner.index)->pendingDestroy_ || !Seq::Due(r.root.promise())) continue;
+        r.root.promise().leaf.resume();
+        if (r.root.done()) {
+            r.root.destroy();
+            sequences_[i].root = {};
+        }
+    }
+    std::erase_if(sequences_, [](const Running& r) { return !r.root; });
+}
+
+void Engine::PurgeSequences() {
+    for (auto& r : sequences_)
+        if (r.root && !r.owner.Alive()) {
+            r.root.destroy();
+            r.root = {};
+        }
+    std::erase_if(sequences_, [](const Running& r) { return !r.root; });
+}
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void Engine::ObjectMoved(GameObject& object) {
+    if (object.movedQueued_) return;
+    object.movedQueued_ = true;
+    moved_.push_back(&object);
+}
+
+void Engine::ClearMoved() {
+    for (GameObject* o : moved_) o->movedQueued_ = false;
+    moved_.clear();
+}
+
+void Engine::Frame(float dt) {
+    dt = std::min(dt, MaxFrameStep);
+    ++Time::frameCount_;
+    Time::deltaTime_ = dt;
+    Time::time_ += dt;
+    ProcessStarts();
+    const double fixedDt = Time::fixedDeltaTime_;
+    while (Time::fixedTime_ + fixedDt <= Time::time_ + 1e-9) {
+        Time::fixedTime_ += fixedDt;
+        Time::inFixedStep_ = true;
+        RunHook(FixedList);
+        for (auto& s : subsystems_) s->FixedStep(static_cast<float>(fixedDt));
+        Time::inFixedStep_ = false;
+        ProcessStarts();
+    }
+    ProcessStarts();
+    RunHook(UpdateList);
+    RunSequences();
+    for (auto& s : subsystems_) s->AfterUpdate(dt);
+    RunHook(LateList);
+    FlushDestroyed();
+    CompactHooks();
+    for (auto& s : subsystems_) s->EndFrame();
+    scenes_->EndFrame();
+}
+
+} // namespace eng

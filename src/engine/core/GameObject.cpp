@@ -1,0 +1,60 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+ObjectId IdOfTarget(const GameObject* object) { return object->id(); }
+ObjectId IdOfTarget(const Component* component) { return component->gameObject().id(); }
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {
+    id_.index = ObjectTable::Add(this);
+    id_.generation = ObjectTable::Generation(id_.index);
+}
+
+GameObject::~GameObject() { ObjectTable::Remove(id_.index); }
+
+Component& GameObject::AddComponent(const TypeInfo& type) { return Attach(type.create()); }
+
+Component& GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    if (!c.type_) c.type_ = Registry::Find(typeid(c));
+    components_.push_back(std::move(component));
+    if (activeInHierarchy_) Engine::Get().Activated(c);
+    return c;
+}
+
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+    for (auto& c : components_)
+        if (c->type_ == &type) return c.get();
+    return nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const Transform* parent = transform_.parent();
+    RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool now = inScene_ && activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Engine& engine = Engine::Get();
+    // Components may switch objects on and off from their hooks: look again after each call.
+    for (size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
+        if (now)
+            engine.Activated(*components_[i]);
+        else
+            engine.Deactivated(*components_[i]);
+    }
+    if (activeInHierarchy_ != now) return;
+    for (size_t i = 0; i < transform_.children().size(); ++i)
+        transform_.children()[i]->gameObject().RefreshActive(activeInHierarchy_);
+}
+
+} // namespace eng

@@ -1,0 +1,19 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+namespace eng {
+
+bool Input::GetKeyDown(Key key) { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+
+void Input::SetFrame(std::vector<Touch> touches, std::vector<Key> keysDown) {
+    touches_ = std::move(touches);
+    keys_ = std::move(keysDown);
+}
+
+void Input::Clear() {
+    touches_.clear();
+    keys_.clear();
+}
+
+} // namespace eng

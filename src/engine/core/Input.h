@@ -1,0 +1,40 @@
+#pragma once
+// Touch and key input for the current frame, fed by a backend (the window, or the headless
+// driver's script). Positions are in pixels with y growing upwards.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0, 0};
+    Vec2 deltaPosition{0, 0};
+};
+
+enum class Key { None, Up, Down, Left, Right, W, A, S, D, Escape, Enter, Space, Backspace, F1, F4, F7, F8, F11 };
+
+class Input {
+public:
+    static int touchCount() { return static_cast<int>(touches_.size()); }
+    static const Touch& GetTouch(int index) { return touches_[static_cast<size_t>(index)]; }
+    static const std::vector<Touch>& touches() { return touches_; }
+    static bool GetKeyDown(Key key);
+
+    // Backends: what this frame holds.
+    static void SetFrame(std::vector<Touch> touches, std::vector<Key> keysDown);
+    static void Clear();
+    static Vec2 screenSize() { return screen_; }
+    static void SetScreenSize(Vec2 size) { screen_ = size; }
+
+private:
+    static inline std::vector<Touch> touches_;
+    static inline std::vector<Key> keys_;
+    static inline Vec2 screen_{720, 1280};
+};
+
+} // namespace eng

@@ -1,0 +1,327 @@
+#include "engine/core/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(file.string(), "", "", "file not found");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return Json::parse(text.str());
+    } catch (const Json::exception& e) {
+        throw LoadError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
+    }
+}
+
+namespace {
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* t = object.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+class BuildContext final : public LoadContext {
+public:
+    BuildContext(Engine& engine, std::vector<GameObject*>* roots) : engine_(engine), roots_(roots) {}
+
+    GameObject* templateRoot = nullptr;
+    GameObject* current = nullptr;
+
+    void Defer(std::function<void(LoadContext&)> fix) override {
+        fixes_.push_back({std::move(fix), file, objectPath, key, current});
+    }
+
+    GameObject* ResolveObject(const std::string& path) override {
+        GameObject* found = Lookup(path);
+        if (!found) Fail("no object at '" + path + "'");
+        return found;
+    }
+
+    Template LoadTemplate(const std::string& path) override {
+        try {
+            return engine_.assets().LoadTemplate(path);
+        } catch (const LoadError& e) {
+            Fail(std::string("template '") + path + "': " + e.what());
+        }
+    }
+
+    std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path) override {
+        try {
+            return engine_.assets().Load(type, path);
+        } catch (const LoadError& e) {
+            Fail(std::string("asset '") + path + "': " + e.what());
+        }
+    }
+
+    void ResolveAll() {
+        for (auto& fix : fixes_) {
+            file = fix.file;
+            objectPath = fix.objectPath;
+            key = fix.key;
+            current = fix.self;
+            fix.run(*this);
+        }
+        fixes_.clear();
+    }
+
+    GameObject* Lookup(const std::string& path) const {
+        if (path == ".") return current;
+        if (path.rfind("./", 0) == 0) return Below(current, path.substr(2));
+        if (templateRoot) return Below(templateRoot, path);
+        const size_t slash = path.find('/');
+        const std::string rootName = path.substr(0, slash);
+        for (GameObject* root : *roots_) {
+            if (root->name() != rootName) continue;
+            if (slash == std::string::npos) return root;
+            if (GameObject* found = Below(root, path.substr(slash + 1))) return found;
+        }
+        return nullptr;
+    }
+
+    Engine& engine() { return engine_; }
+
+private:
+    static GameObject* Below(GameObject* from, const std::string& path) {
+        if (!from) return nullptr;
+        if (path.empty() || path == ".") return from;
+        Transform* t = from->transform().Find(path);
+        return t ? &t->gameObject() : nullptr;
+    }
+
+    struct Fix {
+        std::function<void(LoadContext&)> run;
+        std::string file, objectPath, key;
+        GameObject* self;
+    };
+    Engine& engine_;
+    std::vector<GameObject*>* roots_;
+    std::vector<Fix> fixes_;
+};
+
+class Builder {
+public:
+    explicit Builder(BuildContext& ctx) : ctx_(ctx) {}
+
+    GameObject& Build(const Json& spec, Transform* parent) {
+        if (!spec.is_object()) ctx_.Fail("an object entry must be a JSON object");
+        const std::string name = Name(spec);
+        GameObject* object;
+        if (spec.contains("template")) {
+            ctx_.key = "template";
+            if (!spec["template"].is_string()) ctx_.Fail("expected a template path");
+            Template t = ctx_.LoadTemplate(spec["template"].get<std::string>());
+            object = &ctx_.engine().CloneDetached(*t.root);
+            object->SetName(name);
+        } else {
+            object = &ctx_.engine().CreateDetached(name);
+        }
+        if (parent) object->transform().SetParent(parent, false);
+        built_.push_back(object);
+        Apply(*object, spec);
+        return *object;
+    }
+
+    void Apply(GameObject& object, const Json& spec) {
+        for (auto& [key, value] : spec.items()) {
+            At(object, key);
+            if (key == "name" || key == "override" || key == "template") continue;
+            if (key == "tag") object.SetTag(Text(value));
+            else if (key == "layer") object.SetLayer(Layer(value));
+            else if (key == "active") object.SetActive(Flag(value));
+            else if (key == "static") object.SetStatic(Flag(value));
+            else if (key == "position") object.transform().SetLocalPosition(Vector(value));
+            else if (key == "rotation") object.transform().SetLocalEulerAngles(Vector(value));
+            else if (key == "scale") object.transform().SetLocalScale(Vector(value));
+            else if (key == "components") Components(object, value);
+            else if (key == "children") Children(object, value);
+            else ctx_.Fail("unknown key");
+        }
+    }
+
+    // An override entry: change (or remove) an object built before.
+    void Override(GameObject* target, const Json& spec, const std::string& path) {
+        if (!target) {
+            ctx_.objectPath = path;
+            ctx_.key = "override";
+            ctx_.Fail("no object at '" + path + "' to override");
+        }
+        if (spec.value("remove", false)) {
+            ctx_.engine().DeleteDetached(*target);
+            return;
+        }
+        Json rest = spec;
+        rest.erase("remove");
+        Apply(*target, rest);
+    }
+
+    const std::vector<GameObject*>& built() const { return built_; }
+
+private:
+    void At(GameObject& object, const std::string& key) {
+        ctx_.objectPath = PathOf(object);
+        ctx_.current = &object;
+        ctx_.key = key;
+    }
+
+    std::string Name(const Json& spec) {
+        ctx_.key = "name";
+        if (!spec.contains("name") || !spec["name"].is_string()) ctx_.Fail("every object needs a name");
+        return spec["name"].get<std::string>();
+    }
+
+    std::string Text(const Json& v) {
+        std::string s;
+        codec::LoadString(s, v, ctx_);
+        return s;
+    }
+    bool Flag(const Json& v) {
+        bool b = false;
+        codec::LoadBool(b, v, ctx_);
+        return b;
+    }
+    int Layer(const Json& v) {
+        int layer = 0;
+        codec::LoadInt(layer, v, ctx_);
+        if (layer < 0 || layer > 31) ctx_.Fail("layers are 0..31");
+        return layer;
+    }
+    Vec3 Vector(const Json& v) {
+        Vec3 out;
+        codec::LoadFloats(&out[0], 3, v, ctx_);
+        return out;
+    }
+
+    void Components(GameObject& object, const Json& value) {
+        if (!value.is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
+        for (auto& [typeName, fields] : value.items()) {
+            At(object, typeName);
+            const TypeInfo* type = Registry::Find(typeName);
+            if (!type || type->isRecord) ctx_.Fail("unknown component type");
+            if (fields.is_array()) {
+                for (auto& each : fields) Fill(object, *type, object.AddComponent(*type), each);
+                continue;
+            }
+            Component* existing = object.GetComponent(*type);
+            Fill(object, *type, existing ? *existing : object.AddComponent(*type), fields);
+        }
+    }
+
+    void Fill(GameObject& object, const TypeInfo& type, Component& c, const Json& fields) {
+        At(object, type.name);
+        SceneLoader::LoadFields(type, type.self(c), fields, ctx_);
+    }
+
+    void Children(GameObject& object, const Json& list) {
+        if (!list.is_array()) ctx_.Fail("expected a list of objects");
+        for (auto& child : list) {
+            if (child.is_object() && child.value("override", false)) {
+                const std::string path = Name(child);
+                Transform* t = object.transform().Find(path);
+                Override(t ? &t->gameObject() : nullptr, child, PathOf(object) + "/" + path);
+            } else {
+                Build(child, &object.transform());
+            }
+        }
+    }
+
+    BuildContext& ctx_;
+    std::vector<GameObject*> built_;
+};
+
+void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>& roots,
+                   const std::filesystem::path& scenesDir, const std::string& name, int depth) {
+    if (depth > 8) throw LoadError(name, "", "base", "bases nest too deep (a loop?)");
+    const std::filesystem::path file = scenesDir / (name + ".json");
+    const Json scene = ReadJsonFile(file);
+    const std::string shown = "scenes/" + name + ".json";
+    ctx.file = shown;
+    ctx.objectPath.clear();
+    if (!scene.is_object()) ctx.Fail("a scene file is a JSON object");
+    for (auto& [key, value] : scene.items()) {
+        ctx.key = key;
+        if (key != "base" && key != "objects") ctx.Fail("unknown key");
+    }
+    if (scene.contains("base")) {
+        ctx.key = "base";
+        if (!scene["base"].is_string()) ctx.Fail("expected the name of a scene");
+        LoadSceneInto(builder, ctx, roots, scenesDir, scene["base"].get<std::string>(), depth + 1);
+        ctx.file = shown;
+    }
+    if (!scene.contains("objects")) return;
+    ctx.key = "objects";
+    if (!scene["objects"].is_array()) ctx.Fail("expected a list of objects");
+    for (auto& spec : scene["objects"]) {
+        ctx.objectPath.clear();
+        if (spec.is_object() && spec.value("override", false)) {
+            const std::string path = spec.value("name", std::string());
+            GameObject* target = ctx.Lookup(path);
+            if (target && !target->transform().parent() && spec.value("remove", false))
+                std::erase(roots, target);
+            builder.Override(target, spec, path);
+        } else {
+            roots.push_back(&builder.Build(spec, nullptr));
+        }
+    }
+}
+
+} // namespace
+
+void SceneLoader::LoadFields(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx) {
+    if (!fields.is_object()) ctx.Fail("expected {field: value}");
+    const std::string typeKey = ctx.key;
+    for (auto& [name, value] : fields.items()) {
+        ctx.key = typeKey.empty() ? name : typeKey + "." + name;
+        const FieldInfo* field = type.FindField(name);
+        if (!field) ctx.Fail("unknown field of " + type.name);
+        try {
+            field->load(self, value, ctx);
+        } catch (const Json::exception& e) {
+            ctx.Fail(e.what());
+        }
+    }
+    ctx.key = typeKey;
+}
+
+std::vector<GameObject*> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& scenesDir,
+                                                const std::string& name) {
+    std::vector<GameObject*> roots;
+    BuildContext ctx(engine, &roots);
+    Builder builder(ctx);
+    try {
+        LoadSceneInto(builder, ctx, roots, scenesDir, name, 0);
+        ctx.ResolveAll();
+    } catch (...) {
+        for (GameObject* root : roots) engine.DeleteDetached(*root);
+        throw;
+    }
+    return roots;
+}
+
+GameObject& SceneLoader::LoadTemplate(Engine& engine, const std::filesystem::path& file, const std::string& path) {
+    const Json spec = ReadJsonFile(file);
+    std::vector<GameObject*> none;
+    BuildContext ctx(engine, &none);
+    ctx.file = "templates/" + path + ".json";
+    Builder builder(ctx);
+    GameObject* root = nullptr;
+    try {
+        root = &builder.Build(spec, nullptr);
+        ctx.templateRoot = root;
+        ctx.ResolveAll();
+    } catch (...) {
+        if (root) engine.DeleteDetached(*root);
+        throw;
+    }
+    return *root;
+}
+
+} // namespace eng

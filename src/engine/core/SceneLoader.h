@@ -1,0 +1,40 @@
+#pragma once
+// Builds objects from content files.
+//
+// A scene file: {"base": "level-base", "objects": [object...]}. An object:
+//   {"name", "tag", "layer", "active", "static", "position", "rotation" (Euler degrees), "scale",
+//    "template": "tiles/mud" (start from a copy of that template),
+//    "components": {"Type": {field: value}, "AudioSource": [{...}, {...}] (several of a type)},
+//    "children": [object...]}
+// An entry with "override": true names an object by path ("Canvas/HUD/txCoin") built earlier
+// (by the base scene, or by the template it was copied from when inside "children") and changes
+// only what it gives; "remove": true takes it away.
+// References name objects by path from the scene's roots ("Canvas/HUD/txCoin", with ":Type" for
+// one of its components); "." is the object being read and "./A/B" a path below it. Inside a
+// template, paths start at the template's root.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+
+class SceneLoader {
+public:
+    // Builds a scene file (and its bases) into new detached roots; throws LoadError.
+    static std::vector<GameObject*> LoadScene(Engine& engine, const std::filesystem::path& scenesDir,
+                                              const std::string& name);
+    // Builds a template's prototype tree (never entering the scene); throws LoadError.
+    static GameObject& LoadTemplate(Engine& engine, const std::filesystem::path& file, const std::string& path);
+    // Reads fields of a shared record or any reflected value; throws LoadError.
+    static void LoadFields(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx);
+};
+
+// Reads a JSON file; throws LoadError with the file's name on a missing file or a parse error.
+Json ReadJsonFile(const std::filesystem::path& file);
+
+} // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// Scenes by name or by build index. A load requested during a frame happens at the end of that
+// frame: the old scene is destroyed (all but the survivors) before the new one is built, so the
+// new scene's singletons are claimed afresh. When several loads are requested, the first wins.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+
+// A background load: done when the new scene has been built. With allowSceneActivation false it
+// waits at progress 0.9 until it is allowed.
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0;
+    bool allowSceneActivation = true;
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine) : engine_(engine) {}
+
+    // The content's scenes: every file in content/scenes, and the build list content/build.json.
+    void Configure(const std::filesystem::path& contentDir);
+    bool Exists(const std::string& name) const;
+    const std::vector<std::string>& buildList() const { return build_; }
+    int sceneCountInBuildSettings() const { return static_cast<int>(build_.size()); }
+    int BuildIndexOf(const std::string& name) const; // -1 when not in the list
+
+    // Requests (take effect at the end of the frame). Unknown names are logged and ignored.
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+
+    // Loads at once (program start, tests); returns an error message on failure.
+    std::optional<std::string> LoadNow(const std::string& name);
+
+    const std::string& activeSceneName() const { return active_; }
+    int activeBuildIndex() const { return BuildIndexOf(active_); }
+    bool loadPending() const { return pending_.has_value(); }
+    const std::string& pendingScene() const { return *pending_; }
+    // The most recent load failure (content error), empty when none.
+    const std::string& lastError() const { return lastError_; }
+
+    // Called by the engine once per frame, after deferred destruction.
+    void EndFrame();
+
+private:
+    bool Request(const std::string& name, std::shared_ptr<AsyncOperation> op);
+
+    Engine& engine_;
+    std::filesystem::path scenesDir_;
+    std::vector<std::string> known_;
+    std::vector<std::string> build_;
+    std::string active_;
+    std::optional<std::string> pending_;
+    std::shared_ptr<AsyncOperation> pendingOp_;
+    int asyncFramesLeft_ = 0;
+    std::string lastError_;
+};
+
+} // namespace eng

@@ -1,0 +1,81 @@
+#pragma once
+// Timed sequences as coroutines: `Seq Blink() { co_await Wait(0.5f); ... }`, started with
+// Component::StartCoroutine. A sequence runs at once up to its first wait; a wait resumes on the
+// first frame whose game time has reached its end (a wait of zero or less: the next frame); a
+// sequence can await another (`co_await Other();`), which runs inside it.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace eng {
+
+class Seq {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        Handle parent;           // the sequence awaiting this one
+        promise_type* root = this;
+        Handle leaf;             // root only: the innermost sequence, which a resume continues
+        double wakeTime = 0;     // root only
+        uint64_t suspendFrame = 0;
+        std::function<bool()> until; // root only: a condition wait
+
+        Seq get_return_object() { return Seq(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct Final {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(Handle self) noexcept;
+            void await_resume() noexcept {}
+        };
+        Final final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Seq() = default;
+    Seq(Seq&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Seq& operator=(Seq&& other) noexcept;
+    Seq(const Seq&) = delete;
+    ~Seq();
+
+    Handle Release() { return std::exchange(handle_, {}); }
+
+    // Awaiting a sequence runs it as part of the awaiting one.
+    struct Awaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
+
+    // The engine's side: is the sequence rooted at root due to continue now?
+    static bool Due(const promise_type& root);
+
+private:
+    explicit Seq(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// co_await Wait(seconds) — game time.
+struct Wait {
+    float seconds;
+    explicit Wait(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Seq::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// co_await WaitUntil([&] { return ready; }) — checked once per frame, from the next frame on.
+struct WaitUntil {
+    std::function<bool()> condition;
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Seq::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+} // namespace eng
