@@ -43,13 +43,15 @@ JsonRecord::JsonRecord(std::shared_ptr<const json> root, const json* node, std::
 }
 
 JsonRecord JsonRecord::Parse(std::string_view text, std::string source) {
+    json object;
     try {
-        return JsonRecord(json::parse(text), std::move(source));
+        object = json::parse(text);
     } catch (const json::parse_error& error) {
         JsonRecord record(json::object(), std::move(source));
         record.Report("", WithoutExceptionId(error.what()));
         return record;
     }
+    return JsonRecord(std::move(object), std::move(source));
 }
 
 JsonRecord JsonRecord::Load(const std::filesystem::path& file) {

@@ -1,0 +1,58 @@
+#include "engine/device/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using eng::Log;
+using eng::LogCapture;
+using eng::LogLevel;
+using eng::LogLine;
+
+TEST(Log, LinesGoToStderrWithTheirLevel) {
+    testing::internal::CaptureStderr();
+    Log::Debug("d");
+    Log::Info("Estou salvando em: /data/save.json");
+    Log::Warning("w");
+    Log::Error("e");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[debug] d\n[info] Estou salvando em: /data/save.json\n[warning] w\n[error] e\n");
+}
+
+TEST(Log, TheNewestCaptureHearsInsteadOfStderr) {
+    testing::internal::CaptureStderr();
+    {
+        LogCapture outer;
+        Log::Info("one");
+        {
+            LogCapture inner;
+            Log::Warning("two");
+            EXPECT_EQ(inner.Lines(), (std::vector<LogLine>{{LogLevel::Warning, "two"}}));
+            EXPECT_TRUE(inner.Contains(LogLevel::Warning, "tw"));
+            EXPECT_FALSE(inner.Contains(LogLevel::Error, "tw"));
+        }
+        Log::Error("three");
+        EXPECT_EQ(outer.Lines(), (std::vector<LogLine>{{LogLevel::Info, "one"}, {LogLevel::Error, "three"}}));
+    }
+    Log::Info("four");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[info] four\n");
+}
+
+TEST(Log, LinesFromManyThreadsAreAllKept) {
+    LogCapture capture;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 500; ++i) {
+                Log::Info("thread " + std::to_string(t));
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(capture.Lines().size(), 8u * 500u);
+}
+
+} // namespace
