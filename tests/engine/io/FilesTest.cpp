@@ -73,6 +73,8 @@ const FailedWriteCase FailedWriteCases[] = {
      }},
 };
 
+void PrintTo(const FailedWriteCase& failedWrite, std::ostream* out) { *out << failedWrite.name; }
+
 class FailedWrite : public testing::TestWithParam<FailedWriteCase> {};
 
 TEST_P(FailedWrite, ChangesNothingOnDiskAndSaysWhy) {
