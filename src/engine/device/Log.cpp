@@ -19,6 +19,16 @@ LogState& State() {
     return *state;
 }
 
+std::string_view LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "unknown";
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -29,22 +39,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         state.sinks.back()->Receive(line);
         return;
     }
-    const std::string formatted = Format(line) + "\n";
+    const std::string formatted = "[" + std::string(LevelName(level)) + "] " + line.text + "\n";
     std::fwrite(formatted.data(), 1, formatted.size(), stderr);
-}
-
-std::string_view Log::LevelName(LogLevel level) {
-    switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    }
-    return "unknown";
-}
-
-std::string Log::Format(const LogLine& line) {
-    return "[" + std::string(LevelName(line.level)) + "] " + line.text;
 }
 
 void Log::InstallSink(LogSink* sink) {

@@ -29,10 +29,6 @@ public:
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-    static std::string_view LevelName(LogLevel level);
-    // "[warning] text", the form written to stderr.
-    static std::string Format(const LogLine& line);
-
     static void InstallSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
 };

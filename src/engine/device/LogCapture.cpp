@@ -25,9 +25,4 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     });
 }
 
-void LogCapture::Clear() {
-    std::lock_guard lock(mutex);
-    lines.clear();
-}
-
 } // namespace eng

@@ -19,7 +19,6 @@ public:
     std::vector<LogLine> Lines() const;
     // True when a line of this level contains the fragment.
     bool Contains(LogLevel level, std::string_view fragment) const;
-    void Clear();
 
 private:
     mutable std::mutex mutex;

@@ -18,11 +18,12 @@ public:
     int Range(int min, int max);
     // Between min and max, both included, in either order.
     float Range(float min, float max);
-    uint64_t Next();
 
     static Random& Shared();
 
 private:
+    uint64_t Next();
+
     std::array<uint64_t, 4> state{};
 };
 

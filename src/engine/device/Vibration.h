@@ -1,6 +1,6 @@
 #pragma once
 // Device vibration: one pulse of a number of milliseconds. Every request is kept, with its length,
-// so tests can read them; a backend (the window's rumble) may be set to make it felt.
+// so tests can read them; a backend (the window's rumble) may be set to make it felt. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <vector>

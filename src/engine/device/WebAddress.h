@@ -2,6 +2,7 @@
 // Opening a web address in the desktop's browser. Only http and https addresses are opened; they go
 // to xdg-open as a single argument, never through a shell. Headless (the default, so tests and the
 // simulator never start programs) records the addresses instead; the window program turns it off.
+// Main thread only.
 #include <string>
 #include <string_view>
 #include <vector>

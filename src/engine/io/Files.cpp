@@ -61,6 +61,7 @@ std::optional<Container> ReadWhole(const std::filesystem::path& file, std::strin
         return std::nullopt;
     }
     Container data;
+    data.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
