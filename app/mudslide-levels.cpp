@@ -1,0 +1,179 @@
+// mudslide-levels: compile level drawings, and solve, draw, check and record level images.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
+#include "tools/levels/BoardPicture.h"
+#include "tools/levels/LevelAnalysis.h"
+#include "tools/levels/LevelCheck.h"
+#include "tools/levels/LevelDrawing.h"
+#include "tools/levels/LevelRecord.h"
+#include "tools/levels/LevelStats.h"
+#include "tools/levels/ScriptReplay.h"
+#include "tools/levels/SolveReport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace levels;
+
+constexpr int Failed = 1; // the level or the content is wrong
+constexpr int Broken = 2; // the input could not be used at all
+
+int Error(const std::string& message) {
+    std::cerr << "mudslide-levels: " << message << "\n";
+    return Broken;
+}
+
+int Compile(const fs::path& drawing, const fs::path& output) {
+    const std::optional<std::string> text = eng::files::ReadText(drawing);
+    if (!text) {
+        return Error("cannot read " + drawing.string());
+    }
+    std::string error;
+    const std::optional<eng::Image> image = LevelDrawing::Compile(*text, &error);
+    if (!image) {
+        return Error(drawing.string() + ": " + error);
+    }
+    if (!eng::WritePng(output, *image, &error)) {
+        return Error("cannot write " + output.string() + ": " + error);
+    }
+    return 0;
+}
+
+std::optional<LevelAnalysis> Analyse(const fs::path& file, const SolveOptions& options) {
+    std::string error;
+    const std::optional<eng::Image> image = eng::ReadPng(file, &error);
+    std::optional<LevelAnalysis> level = image ? LevelAnalysis::Of(*image, options, &error) : std::nullopt;
+    if (!level) {
+        Error(file.string() + ": " + error);
+    }
+    return level;
+}
+
+int SolveLevel(const fs::path& file, bool json, const SolveOptions& options) {
+    const std::optional<LevelAnalysis> level = Analyse(file, options);
+    if (!level) {
+        return Broken;
+    }
+    std::cout << (json ? SolveReport::JsonLine(*level) + "\n" : SolveReport::Text(*level));
+    return 0;
+}
+
+int DrawLevel(const fs::path& file, bool withSolution, const fs::path& output, const SolveOptions& options) {
+    const std::optional<LevelAnalysis> level = Analyse(file, options);
+    if (!level) {
+        return Broken;
+    }
+    std::vector<Cell> route;
+    if (withSolution) {
+        if (!level->solve.script) {
+            return Error(file.string() + ": no winning script to draw (" + SolveReport::Verdict(level->solve) + ")");
+        }
+        route = ReplayScript(level->graph, *level->solve.script).route;
+    }
+    std::string error;
+    if (!eng::WritePng(output, BoardPicture::Draw(level->graph.GetBoard(), route), &error)) {
+        return Error("cannot write " + output.string() + ": " + error);
+    }
+    return 0;
+}
+
+int Stats(const fs::path& content, const SolveOptions& options) {
+    std::string error;
+    const std::optional<std::string> table = LevelStats::Table(content, options, &error);
+    if (!table) {
+        return Error(error);
+    }
+    std::cout << *table;
+    return 0;
+}
+
+int Check(const fs::path& content, const SolveOptions& solve) {
+    CheckOptions options;
+    options.solve = solve;
+    const CheckReport report = CheckContent(content, options);
+    std::cout << report.Text();
+    if (!options.simulatorReplay) {
+        std::cout << "golden scripts were judged by the solver's model only: no simulator replay is connected\n";
+    }
+    return report.Ok() ? 0 : Failed;
+}
+
+int Record(const fs::path& content, const RecordRequest& request, const SolveOptions& options) {
+    std::string error;
+    const std::optional<std::string> report = LevelRecord::Record(content, request, options, &error);
+    if (!report) {
+        return Error(error);
+    }
+    std::cout << *report << "\n";
+    return 0;
+}
+
+void AddBounds(CLI::App& command, SolveOptions& options) {
+    command.add_option("--max-states", options.maxStates, "stop the search after this many states")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--max-seconds", options.maxSeconds, "stop the search after this many seconds")
+        ->check(CLI::PositiveNumber);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Level tools: compile drawings; solve, draw, check and record level images"};
+    app.require_subcommand(1);
+    SolveOptions options;
+    fs::path input;
+    fs::path output;
+    fs::path content = "content";
+    bool json = false;
+    bool withSolution = false;
+    RecordRequest request;
+
+    CLI::App* compile = app.add_subcommand("compile", "compile a text drawing into a level image");
+    compile->add_option("drawing", input, "the drawing (.txt)")->required();
+    compile->add_option("-o,--output", output, "the level image to write (.png)")->required();
+
+    CLI::App* solve = app.add_subcommand("solve", "fewest swipes, one shortest script and the dead ends");
+    solve->add_option("level", input, "the level image (.png)")->required();
+    solve->add_flag("--json", json, "print one line of JSON");
+    AddBounds(*solve, options);
+
+    CLI::App* draw = app.add_subcommand("draw", "draw a picture of the board");
+    draw->add_option("level", input, "the level image (.png)")->required();
+    draw->add_flag("--solution", withSolution, "draw a shortest route over the board, swipes numbered");
+    draw->add_option("-o,--output", output, "the picture to write (.png)")->required();
+    AddBounds(*draw, options);
+
+    CLI::App* stats = app.add_subcommand("stats", "a table of every catalogued level");
+    stats->add_option("--content", content, "the content folder");
+    AddBounds(*stats, options);
+
+    CLI::App* check = app.add_subcommand("check", "verify every catalogued level and its golden script");
+    check->add_option("--content", content, "the content folder");
+    AddBounds(*check, options);
+
+    CLI::App* record = app.add_subcommand("record", "enter levels/NAME.png into the catalogue");
+    record->add_option("name", request.name, "the level name, e.g. 1A")->required();
+    record->add_option("--content", content, "the content folder");
+    record->add_option("--scene", request.scene, "the scene name (default \"FasesOficiais - NAME\")");
+    record->add_flag("--allow-dead-ends", request.allowDeadEnds, "accept a level with dead ends");
+    record->add_option("--margin", request.margin, "swipes the golden script may take beyond the minimum")
+        ->check(CLI::NonNegativeNumber);
+    AddBounds(*record, options);
+
+    CLI11_PARSE(app, argc, argv);
+
+    if (*compile) return Compile(input, output);
+    if (*solve) return SolveLevel(input, json, options);
+    if (*draw) return DrawLevel(input, withSolution, output, options);
+    if (*stats) return Stats(content, options);
+    if (*check) return Check(content, options);
+    return Record(content, request, options);
+}

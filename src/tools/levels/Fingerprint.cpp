@@ -1,0 +1,36 @@
+#include "tools/levels/Fingerprint.h"
+
+#include <charconv>
+
+namespace levels {
+
+uint64_t Fingerprint(const eng::Image& image) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const eng::Rgba& pixel : image.pixels) {
+        for (uint8_t byte : {pixel.r, pixel.g, pixel.b, pixel.a}) {
+            hash ^= byte;
+            hash *= 0x100000001b3ULL;
+        }
+    }
+    return hash;
+}
+
+std::string FormatFingerprint(uint64_t fingerprint) {
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, fingerprint >>= 4) {
+        text[i] = "0123456789abcdef"[fingerprint & 0xf];
+    }
+    return text;
+}
+
+std::optional<uint64_t> ParseFingerprint(const std::string& text) {
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, 16);
+    if (text.size() != 16 || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace levels

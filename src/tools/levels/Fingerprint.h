@@ -1,0 +1,16 @@
+#pragma once
+// FNV-1a (64 bit) of a level image's RGBA bytes, rows from the bottom: any changed pixel changes it.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/io/Png.h"
+
+namespace levels {
+
+uint64_t Fingerprint(const eng::Image& image);
+// Sixteen lower-case hex digits, as the catalogue keeps it.
+std::string FormatFingerprint(uint64_t fingerprint);
+std::optional<uint64_t> ParseFingerprint(const std::string& text);
+
+} // namespace levels

@@ -1,0 +1,20 @@
+#include "tools/levels/LevelAnalysis.h"
+
+namespace levels {
+
+std::optional<LevelAnalysis> LevelAnalysis::Of(const eng::Image& image, const SolveOptions& options,
+                                               std::string* error) {
+    const std::optional<Board> board = Board::FromImage(image, error);
+    if (!board) {
+        return std::nullopt;
+    }
+    std::optional<StopGraph> graph = StopGraph::Build(*board, error);
+    if (!graph) {
+        return std::nullopt;
+    }
+    SolveResult solve = Solve(*graph, options);
+    std::vector<DeadEnd> deadEnds = FindDeadEnds(*graph);
+    return LevelAnalysis{std::move(*graph), std::move(solve), std::move(deadEnds)};
+}
+
+} // namespace levels

@@ -1,0 +1,47 @@
+#pragma once
+// `mudslide-levels check`: every level of the catalogue still is what the catalogue says, can be
+// won, and its golden script wins it in (nearly) the fewest swipes.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/levels/Catalogue.h"
+#include "tools/levels/Solver.h"
+#include "tools/levels/Swipe.h"
+
+namespace levels {
+
+struct SimulatorVerdict {
+    bool won = false;
+    std::string detail; // what the simulator reported, for the check's message
+};
+
+// Plays a level's golden script in the real game, headless, and says whether it won.
+using SimulatorReplay = std::function<SimulatorVerdict(const CatalogueEntry& level, const std::vector<Swipe>& script)>;
+
+struct CheckOptions {
+    SolveOptions solve;
+    // When set, every golden script is also played by the simulator; the solver's model alone
+    // judges it otherwise.
+    SimulatorReplay simulatorReplay;
+};
+
+struct LevelVerdict {
+    std::string name;
+    std::string summary;
+    std::vector<std::string> problems;
+};
+
+struct CheckReport {
+    std::vector<std::string> problems; // of the content as a whole
+    std::vector<LevelVerdict> levels;
+
+    bool Ok() const;
+    std::string Text() const;
+};
+
+// contentDir is the content folder; the levels and the catalogue are in its levels/ folder.
+CheckReport CheckContent(const std::filesystem::path& contentDir, const CheckOptions& options);
+
+} // namespace levels

@@ -1,0 +1,94 @@
+#include "tools/levels/LevelRecord.h"
+
+#include <algorithm>
+
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
+#include "tools/levels/Catalogue.h"
+#include "tools/levels/Fingerprint.h"
+#include "tools/levels/LevelAnalysis.h"
+
+namespace levels {
+
+namespace {
+
+bool Fail(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+bool PlainName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-';
+    });
+}
+
+} // namespace
+
+std::optional<std::string> LevelRecord::Record(const std::filesystem::path& contentDir, const RecordRequest& request,
+                                               const SolveOptions& options, std::string* error) {
+    if (!PlainName(request.name)) {
+        Fail(error, "a level name is letters, digits, '_' and '-' only");
+        return std::nullopt;
+    }
+    const std::filesystem::path levelsDir = contentDir / "levels";
+    const std::filesystem::path cataloguePath = levelsDir / "catalogue.json";
+    std::vector<CatalogueEntry> entries;
+    if (eng::files::Exists(cataloguePath)) {
+        std::optional<std::vector<CatalogueEntry>> read = Catalogue::Read(cataloguePath, error);
+        if (!read) return std::nullopt;
+        entries = std::move(*read);
+    }
+    CatalogueEntry entry;
+    entry.name = request.name;
+    entry.scene = request.scene.empty() ? "FasesOficiais - " + request.name : request.scene;
+    entry.image = request.name + ".png";
+    entry.solution = request.name + ".solution";
+    entry.allowDeadEnds = request.allowDeadEnds;
+    entry.margin = request.margin;
+
+    std::string problem;
+    const std::optional<eng::Image> image = eng::ReadPng(levelsDir / entry.image, &problem);
+    const std::optional<LevelAnalysis> level = image ? LevelAnalysis::Of(*image, options, &problem) : std::nullopt;
+    if (!level) {
+        Fail(error, entry.image + ": " + problem);
+        return std::nullopt;
+    }
+    if (level->solve.status != SolveStatus::Solved) {
+        Fail(error, entry.image + " is not proven winnable: " + level->solve.reason);
+        return std::nullopt;
+    }
+    if (!level->deadEnds.empty() && !request.allowDeadEnds) {
+        Fail(error, entry.image + " has " + std::to_string(level->deadEnds.size()) +
+                        " dead ends; record it with --allow-dead-ends if that is meant");
+        return std::nullopt;
+    }
+    const Board& board = level->graph.GetBoard();
+    entry.fingerprint = Fingerprint(*image);
+    entry.width = board.Width();
+    entry.height = board.Height();
+    entry.squares = board.SquareCount();
+    entry.coins = board.CoinCount();
+    entry.minSwipes = static_cast<int>(level->solve.script->size());
+
+    std::string report = entry.name + ": " + std::to_string(entry.minSwipes) + " swipes, fingerprint " +
+                         FormatFingerprint(entry.fingerprint);
+    const std::filesystem::path golden = levelsDir / entry.solution;
+    if (!eng::files::Exists(golden)) {
+        if (!eng::files::WriteAtomic(golden, FormatScript(*level->solve.script) + "\n", error)) return std::nullopt;
+        report += ", golden script written to " + entry.solution;
+    }
+    const auto same = std::find_if(entries.begin(), entries.end(),
+                                   [&](const CatalogueEntry& other) { return other.name == entry.name; });
+    if (same != entries.end()) {
+        *same = entry;
+    } else {
+        entries.push_back(entry);
+    }
+    if (!Catalogue::Write(cataloguePath, entries, error)) {
+        return std::nullopt;
+    }
+    return report;
+}
+
+} // namespace levels

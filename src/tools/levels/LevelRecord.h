@@ -1,0 +1,26 @@
+#pragma once
+// `mudslide-levels record`: enters a level image of the content into the catalogue with what the
+// solver measured, and keeps a golden script beside it (the solver's, unless one is there).
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tools/levels/Solver.h"
+
+namespace levels {
+
+struct RecordRequest {
+    std::string name;  // "1A": the image is levels/1A.png
+    std::string scene; // empty: "FasesOficiais - " + name
+    bool allowDeadEnds = false;
+    int margin = 0;
+};
+
+class LevelRecord {
+public:
+    // What was recorded, or nothing with the reason in error.
+    static std::optional<std::string> Record(const std::filesystem::path& contentDir, const RecordRequest& request,
+                                             const SolveOptions& options, std::string* error = nullptr);
+};
+
+} // namespace levels

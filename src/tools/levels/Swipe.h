@@ -1,0 +1,27 @@
+#pragma once
+// The four swipes and their script tokens: U is +Z (up in the level image), R is +X.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/levels/Cell.h"
+
+namespace levels {
+
+enum class Swipe : uint8_t { Up, Down, Right, Left };
+
+inline constexpr std::array<Swipe, 4> AllSwipes{Swipe::Up, Swipe::Down, Swipe::Right, Swipe::Left};
+
+char Token(Swipe swipe);
+std::optional<Swipe> SwipeFromToken(char token);
+Cell Step(Cell cell, Swipe swipe);
+
+// "U R D", tokens separated by single spaces.
+std::string FormatScript(const std::vector<Swipe>& script);
+// Tokens separated by any white space; anything else is an error naming the token.
+std::optional<std::vector<Swipe>> ParseScript(std::string_view text, std::string* error = nullptr);
+
+} // namespace levels
