@@ -84,6 +84,21 @@ struct FieldCodec<std::vector<T>> {
     static constexpr bool HasRefs = FieldCodec<T>::HasRefs;
 };
 
+// Flags are packed in std::vector<bool>, whose elements are no bool&.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static void Load(std::vector<bool>& out, const Json& v, LoadContext& ctx) {
+        if (!v.is_array()) ctx.Fail("expected a list");
+        out.assign(v.size(), false);
+        for (size_t i = 0; i < v.size(); ++i) {
+            bool flag = false;
+            codec::LoadBool(flag, v[i], ctx);
+            out[i] = flag;
+        }
+    }
+    static constexpr bool HasRefs = false;
+};
+
 template <>
 struct FieldCodec<Handle<GameObject>> {
     static void Load(Handle<GameObject>& out, const Json& v, LoadContext& ctx);

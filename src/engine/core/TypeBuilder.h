@@ -23,14 +23,22 @@ public:
     template <class F, class C>
     TypeBuilder& Field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
+        return FieldAt(std::move(name), [member](T& self) -> F& { return self.*member; });
+    }
+
+    // A field reached through an accessor `F& (T&)`, e.g. one element of an array member that
+    // scene files name on its own.
+    template <class Access>
+    TypeBuilder& FieldAt(std::string name, Access access) {
+        using F = std::remove_reference_t<std::invoke_result_t<Access&, T&>>;
         FieldInfo f;
         f.name = std::move(name);
-        f.load = [member](void* self, const Json& v, LoadContext& ctx) {
-            FieldCodec<F>::Load(static_cast<T*>(self)->*member, v, ctx);
+        f.load = [access](void* self, const Json& v, LoadContext& ctx) {
+            FieldCodec<F>::Load(access(*static_cast<T*>(self)), v, ctx);
         };
         if constexpr (FieldCodec<F>::HasRefs)
-            f.remap = [member](void* self, const Remapper& map) {
-                FieldCodec<F>::Remap(static_cast<T*>(self)->*member, map);
+            f.remap = [access](void* self, const Remapper& map) {
+                FieldCodec<F>::Remap(access(*static_cast<T*>(self)), map);
             };
         info_.fields.push_back(std::move(f));
         return *this;
