@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/AssetContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
@@ -32,19 +33,6 @@ void CheckPath(const std::string& path, const std::string& what) {
     if (escapes) throw LoadError(path, "", "", what + " path must be relative to the content folder");
 }
 
-class RecordContext final : public LoadContext {
-public:
-    explicit RecordContext(Assets& assets) : assets_(assets) {}
-    void Defer(std::function<void(LoadContext&)>) override { Fail("a shared record cannot refer to scene objects"); }
-    GameObject* ResolveObject(const std::string&) override { Fail("a shared record cannot refer to scene objects"); }
-    Template LoadTemplate(const std::string& path) override { return assets_.LoadTemplate(path); }
-    std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path) override {
-        return assets_.Load(type, path);
-    }
-
-private:
-    Assets& assets_;
-};
 } // namespace
 
 bool Assets::RegisterLoader(std::type_index type, Loader loader) {
@@ -80,8 +68,7 @@ std::shared_ptr<void> Assets::LoadRecord(std::type_index type, const std::string
     const TypeInfo& info = *Registry::Find(type);
     const Json fields = ReadJsonFile(ContentDir() / path);
     std::shared_ptr<Record> record = info.createRecord();
-    RecordContext ctx(*this);
-    ctx.file = path;
+    AssetContext ctx(*this, path);
     ctx.objectPath = info.name;
     SceneLoader::LoadFields(info, info.recordSelf(*record), fields, ctx);
     return record;
