@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "ContentCopy.h"
+#include "LevelBoards.h"
+#include "engine/io/Files.h"
+#include "tools/levels/Catalogue.h"
+#include "tools/levels/LevelCheck.h"
+#include "tools/levels/LevelRecord.h"
+
+namespace levels {
+namespace {
+
+TEST(LevelRecord, EntersALevelWithItsMeasuresAndAGoldenScript) {
+    test::ContentCopy content;
+    std::filesystem::remove(content.Levels() / "catalogue.json");
+    std::filesystem::remove(content.Levels() / "1A.solution");
+    std::string error;
+    const std::optional<std::string> report = LevelRecord::Record(content.Dir(), RecordRequest{"1A", "", false, 1}, {}, &error);
+    ASSERT_TRUE(report) << error;
+    const std::optional<std::vector<CatalogueEntry>> entries = Catalogue::Read(content.Levels() / "catalogue.json");
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(1u, entries->size());
+    const CatalogueEntry& entry = entries->front();
+    EXPECT_EQ("FasesOficiais - 1A", entry.scene);
+    EXPECT_EQ(4, entry.minSwipes);
+    EXPECT_EQ(20, entry.squares);
+    EXPECT_EQ(3, entry.coins);
+    EXPECT_EQ(1, entry.margin);
+    const std::optional<std::string> golden = eng::files::ReadText(content.Levels() / "1A.solution");
+    ASSERT_TRUE(golden);
+    EXPECT_EQ(8u, golden->size()); // four swipes, three spaces and a line end
+    const CheckReport check = CheckContent(content.Dir(), CheckOptions{});
+    ASSERT_EQ(1u, check.levels.size());
+    EXPECT_TRUE(check.levels.front().problems.empty()) << check.Text();
+}
+
+TEST(LevelRecord, RefusesDeadEndsUnlessAllowed) {
+    test::ContentCopy content;
+    ASSERT_TRUE(eng::WritePng(content.Levels() / "5X.png", test::ImageOf({
+                                                                 "########",
+                                                                 "####.###",
+                                                                 "#S...###",
+                                                                 "####.###",
+                                                                 "#....###",
+                                                                 "########",
+                                                             })));
+    std::string error;
+    EXPECT_FALSE(LevelRecord::Record(content.Dir(), RecordRequest{"5X", "", false, 0}, {}, &error));
+    EXPECT_EQ("5X.png has 3 dead ends; record it with --allow-dead-ends if that is meant", error);
+    ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"5X", "Trial", true, 0}, {}, &error)) << error;
+    const CheckReport report = CheckContent(content.Dir(), CheckOptions{});
+    EXPECT_TRUE(report.Ok()) << report.Text();
+    EXPECT_EQ("Trial", Catalogue::Read(content.Levels() / "catalogue.json")->back().scene);
+}
+
+TEST(LevelRecord, TakesOnlyPlainLevelNames) {
+    test::ContentCopy content;
+    std::string error;
+    EXPECT_FALSE(LevelRecord::Record(content.Dir(), RecordRequest{"../1A", "", false, 0}, {}, &error));
+    EXPECT_EQ("a level name is letters, digits, '_' and '-' only", error);
+}
+
+} // namespace
+} // namespace levels
