@@ -106,18 +106,28 @@ int LowerBound::Evaluate(int stop, const uint64_t* painted) const {
     if (disjoint.empty()) {
         return 0;
     }
-    int connections = 0;
+    // Each disjoint group is reached from the stop or from another of them, and each but the last
+    // leads on to another of them: either way the distances between them add up.
+    int arrivals = 0;
+    int departures = 0;
+    int longestDeparture = 0;
     for (int g : disjoint) {
-        int shortest = toGroup[g];
-        for (size_t i = 0; i < disjoint.size() && shortest > 0; ++i) {
-            if (disjoint[i] != g) {
-                shortest = std::min<int>(shortest, connection[At(disjoint[i], g)]);
+        int in = toGroup[g];
+        int out = Unreachable;
+        for (int other : disjoint) {
+            if (other != g) {
+                in = std::min<int>(in, connection[At(other, g)]);
+                out = std::min<int>(out, connection[At(g, other)]);
             }
         }
-        connections += shortest;
+        arrivals += in;
+        if (out != Unreachable) {
+            departures += out;
+            longestDeparture = std::max(longestDeparture, out);
+        }
     }
     const int count = static_cast<int>(disjoint.size());
-    return std::max({farthest, nearest + count, count + connections});
+    return std::max({farthest, count + arrivals, count + nearest + departures - longestDeparture});
 }
 
 } // namespace levels

@@ -1,12 +1,11 @@
 #pragma once
-// An admissible estimate of the swipes still needed from a stop with some groups painted. The
-// largest of three bounds, each never above the truth:
-// - reach: an unpainted group needs one of its slides, so at least the stop-graph distance to the
-//   nearest such slide plus that slide;
-// - disjoint groups: groups no single slide paints together need one slide each;
-// - their connections: the walk reaches each disjoint group from the stop or from the end of a
-//   slide that painted another of them, so it also spends at least the shortest such distance
-//   before each.
+// An admissible estimate of the swipes still needed from a stop with some groups painted: the
+// largest of these bounds, each never above the truth.
+// - Reach: an unpainted group needs one of its slides, so at least the stop-graph distance to the
+//   nearest such slide plus that slide.
+// - Disjoint groups, that no single slide paints together, need one slide each; and the walk
+//   reaches each of them from the stop or from the end of a slide that painted another of them,
+//   and leaves each but the last towards another, so the shortest such distances add up too.
 #include <cstdint>
 #include <vector>
 

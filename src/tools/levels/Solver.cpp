@@ -17,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int QuickWeight = 4;
 // Share of the bounds the quick search may spend.
 constexpr int QuickShare = 4;
+constexpr const char* NoWin = "no reachable state paints every square";
 
 struct Budget {
     int64_t maxStates;
@@ -216,7 +217,7 @@ SolveResult Solve(const StopGraph& graph, const SolveOptions& options) {
     result.states = quick.states;
     if (quick.kind == SearchOutcome::Kind::Exhausted) {
         result.status = SolveStatus::Unsolvable;
-        result.reason = "no reachable state paints every square";
+        result.reason = NoWin;
     } else {
         const int cap = quick.kind == SearchOutcome::Kind::Found ? static_cast<int>(quick.script.size())
                                                                  : LowerBound::Unreachable;
@@ -231,7 +232,7 @@ SolveResult Solve(const StopGraph& graph, const SolveOptions& options) {
             result.script = quick.script;
         } else if (exact.kind == SearchOutcome::Kind::Exhausted) {
             result.status = SolveStatus::Unsolvable;
-            result.reason = "no reachable state paints every square";
+            result.reason = NoWin;
         } else {
             result.status = SolveStatus::Stopped;
             result.reason = "stopped by " + exact.stoppedBy;
