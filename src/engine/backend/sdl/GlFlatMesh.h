@@ -1,0 +1,31 @@
+#pragma once
+// Unlit geometry rebuilt every frame: interface quads (in pixels) and trail ribbons (in world
+// space). Each vertex carries its own colour; the texture multiplies it.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct FlatVertex {
+    Vec3 position;
+    Vec2 uv;
+    Vec4 colour;
+};
+
+class GlFlatMesh {
+public:
+    GlFlatMesh();
+    ~GlFlatMesh();
+    GlFlatMesh(const GlFlatMesh&) = delete;
+    GlFlatMesh& operator=(const GlFlatMesh&) = delete;
+
+    // Draws the vertices as a list of triangles.
+    void DrawTriangles(const std::vector<FlatVertex>& vertices);
+
+private:
+    unsigned vao_ = 0, buffer_ = 0;
+    size_t capacity_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,16 @@
+#pragma once
+// The directional light's view for its shadow map: an orthographic box along the light that
+// holds everything that casts or receives a shadow, as tight as that allows so no texel is wasted.
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class LightView {
+public:
+    // direction: the way the light travels. The bounds are world-space corners of the scene.
+    static glm::mat4 Fit(const Vec3& direction, const Vec3& boundsMin, const Vec3& boundsMax);
+};
+
+} // namespace eng

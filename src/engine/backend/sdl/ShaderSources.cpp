@@ -1,0 +1,132 @@
+#include "engine/backend/sdl/ShaderSources.h"
+
+namespace eng {
+
+const ShaderSources ShaderSources::Lit{R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColour;
+layout(location = 8) in vec4 aEmissive;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColour;
+out vec3 vEmissive;
+out vec4 vLightPosition;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    // The inverse transpose keeps normals right under uneven scale (flattened boxes, stretched legs).
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vUv = aUv;
+    vColour = aColour;
+    vEmissive = aEmissive.rgb;
+    vLightPosition = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)",
+                                      R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+in vec3 vEmissive;
+in vec4 vLightPosition;
+uniform vec3 uLightDirection;  // the way the light travels
+uniform vec3 uLightColour;     // colour times intensity
+uniform vec3 uAmbient;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowMode;       // 0 none, 1 hard, 2 soft
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+out vec4 fragColour;
+
+float Lightness(float facing) {
+    if (uShadowMode == 0) return 1.0;
+    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+    // Surfaces at a grazing angle to the light need more bias against self-shadowing.
+    float ref = p.z - mix(0.004, 0.0008, facing);
+    if (uShadowMode == 1) return texture(uShadowMap, vec3(p.xy, ref));
+    float sum = 0.0;
+    for (int x = -2; x <= 2; ++x)
+        for (int y = -2; y <= 2; ++y)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, ref));
+    return sum / 25.0;
+}
+
+void main() {
+    vec4 base = vColour * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    float facing = max(dot(n, -uLightDirection), 0.0);
+    float shadow = facing > 0.0 ? Lightness(facing) : 1.0;
+    float lit = facing * mix(1.0, shadow, uShadowStrength);
+    fragColour = vec4(base.rgb * (uAmbient + uLightColour * lit) + vEmissive, base.a);
+}
+)"};
+
+const ShaderSources ShaderSources::Shadow{R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0); }
+)",
+                                         R"(#version 330 core
+void main() {}
+)"};
+
+const ShaderSources ShaderSources::Particle{R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColour;
+uniform mat4 uViewProj;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    float size = length(aModel[0].xyz);
+    vec3 centre = aModel[3].xyz;
+    vec3 world = centre + (uCameraRight * aPosition.x + uCameraUp * aPosition.y) * size;
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)",
+                                           R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+    float d = length(vUv - vec2(0.5)) * 2.0;
+    float alpha = vColour.a * (1.0 - smoothstep(0.5, 1.0, d));
+    if (alpha <= 0.0) discard;
+    fragColour = vec4(vColour.rgb, alpha);
+}
+)"};
+
+const ShaderSources ShaderSources::Flat{R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)",
+                                       R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() { fragColour = vColour * texture(uTexture, vUv); }
+)"};
+
+} // namespace eng

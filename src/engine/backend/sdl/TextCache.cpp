@@ -1,0 +1,62 @@
+#include "engine/backend/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <vector>
+
+#include "engine/backend/sdl/FontSet.h"
+
+namespace eng {
+
+namespace {
+
+int WrapAlign(TextJustify justify) {
+    switch (justify) {
+    case TextJustify::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextJustify::Centre: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextJustify::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+} // namespace
+
+const GlTexture* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                TextJustify justify) {
+    if (text.empty()) return nullptr;
+    Key key{text, pixelSize, bold, wrapWidth, justify};
+    auto found = entries_.find(key);
+    if (found == entries_.end()) found = entries_.emplace(key, Entry{Draw(key)}).first;
+    found->second.used = true;
+    return found->second.texture.get();
+}
+
+std::unique_ptr<GlTexture> TextCache::Draw(const Key& key) {
+    const auto& [text, pixelSize, bold, wrapWidth, justify] = key;
+    TTF_Font* font = fonts_.For(text, pixelSize, bold);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, WrapAlign(justify));
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(std::max(wrapWidth, 0)));
+    if (!drawn) return nullptr;
+    // ABGR8888 lies in memory as R, G, B, A: the order of Rgba.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return nullptr;
+    std::vector<Rgba> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* source = static_cast<const Rgba*>(rgba->pixels) + static_cast<size_t>(row) * (rgba->pitch / 4);
+        std::copy(source, source + rgba->w, pixels.begin() + static_cast<ptrdiff_t>(rgba->h - 1 - row) * rgba->w);
+    }
+    auto texture = std::make_unique<GlTexture>(rgba->w, rgba->h, pixels.data(), TextureFilter::Linear);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+void TextCache::EndFrame() {
+    std::erase_if(entries_, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, entry] : entries_) entry.used = false;
+}
+
+} // namespace eng

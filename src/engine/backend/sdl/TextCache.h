@@ -1,0 +1,39 @@
+#pragma once
+// Pictures of texts, white on transparent (the text's colour tints them when drawn). A text is
+// drawn once and kept while it keeps being shown; a picture unused for a frame is let go.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/backend/sdl/GlTexture.h"
+
+namespace eng {
+
+class FontSet;
+
+enum class TextJustify { Left, Centre, Right };
+
+class TextCache {
+public:
+    explicit TextCache(FontSet& fonts) : fonts_(fonts) {}
+
+    // Lines longer than wrapWidth pixels are broken at spaces (0: never). Null for an empty text
+    // or when there is no font.
+    const GlTexture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextJustify justify);
+    void EndFrame();
+    size_t size() const { return entries_.size(); }
+
+private:
+    using Key = std::tuple<std::string, int, bool, int, TextJustify>;
+    struct Entry {
+        std::unique_ptr<GlTexture> texture;
+        bool used = true;
+    };
+    std::unique_ptr<GlTexture> Draw(const Key& key);
+
+    FontSet& fonts_;
+    std::map<Key, Entry> entries_;
+};
+
+} // namespace eng
