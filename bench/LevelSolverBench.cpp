@@ -122,7 +122,9 @@ void SolveAll(benchmark::State& state, const std::vector<StopGraph>& boards) {
     state.counters["unsolvable"] = unsolvable;
     state.counters["stopped"] = stopped;
     state.counters["median_ms"] = sorted[sorted.size() / 2] * 1000.0;
+    state.counters["p90_ms"] = sorted[sorted.size() * 9 / 10] * 1000.0;
     state.counters["max_ms"] = sorted.back() * 1000.0;
+    state.counters["over_200ms"] = static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [](double s) { return s > 0.2; }));
     state.counters["states_per_s"] = total > 0 ? static_cast<double>(states) / total : 0.0;
 }
 
