@@ -71,10 +71,12 @@ void Engine::EnterScene(const std::vector<GameObject*>& newRoots) {
         SetInScene(*root, true);
         if (!root->transform().parent()) AddRoot(*root);
     }
+    const size_t from = activity_.size();
     for (GameObject* root : newRoots) {
         const Transform* parent = root->transform().parent();
-        root->RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
+        root->MarkActivity(parent ? parent->gameObject().activeInHierarchy() : true, activity_);
     }
+    DeliverActivity(from);
 }
 
 void Engine::AddRoot(GameObject& object) { roots_.push_back(&object); }
@@ -230,10 +232,10 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::UnloadScene() {
-    const std::vector<GameObject*> old = roots_;
-    for (GameObject* root : old)
-        if (!root->persistent_ && root->id().Alive()) DestroyNow(*root);
-    destroyQueue_.clear();
+    // OnDestroy may destroy other roots, and may queue a survivor for the end of the frame.
+    const std::vector<Handle<GameObject>> old(roots_.begin(), roots_.end());
+    for (const Handle<GameObject>& root : old)
+        if (root && !root->persistent_) DestroyNow(*root);
     PurgeSequences();
     for (auto& s : subsystems_) s->SceneUnloaded();
 }
@@ -314,6 +316,25 @@ void Engine::Activated(Component& c) {
         AddHooks(c);
     else
         QueueStart(c);
+}
+
+// Every object of a change already has its new activity, so a creation step sees the rest of its
+// scene and its own children. Hooks may switch objects again: each call follows the current state.
+void Engine::DeliverActivity(size_t from) {
+    const size_t end = activity_.size();
+    for (size_t i = from; i < end; ++i) {
+        const ObjectId id = activity_[i];
+        if (!id.Alive()) continue;
+        GameObject& object = *ObjectTable::Get(id.index);
+        for (size_t k = 0; k < object.components_.size(); ++k) {
+            Component& c = *object.components_[k];
+            if (object.activeInHierarchy_)
+                Activated(c);
+            else
+                Deactivated(c);
+        }
+    }
+    activity_.resize(from);
 }
 
 void Engine::Deactivated(Component& c) {

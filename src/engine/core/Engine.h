@@ -87,6 +87,7 @@ private:
 
     void Activated(Component& c);
     void Deactivated(Component& c);
+    void DeliverActivity(size_t from);
     void QueueStart(Component& c);
     void AddHooks(Component& c);
     void RemoveHooks(Component& c);
@@ -115,6 +116,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<Running> sequences_;
     std::vector<GameObject*> moved_;
+    std::vector<ObjectId> activity_; // objects whose activity changed, waiting for their calls
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Assets> assets_;

@@ -41,20 +41,18 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActive(bool parentActive) {
+    Engine& engine = Engine::Get();
+    const size_t from = engine.activity_.size();
+    MarkActivity(parentActive, engine.activity_);
+    engine.DeliverActivity(from);
+}
+
+void GameObject::MarkActivity(bool parentActive, std::vector<ObjectId>& changed) {
     const bool now = inScene_ && activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    Engine& engine = Engine::Get();
-    // Components may switch objects on and off from their hooks: look again after each call.
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
-        if (now)
-            engine.Activated(*components_[i]);
-        else
-            engine.Deactivated(*components_[i]);
-    }
-    if (activeInHierarchy_ != now) return;
-    for (size_t i = 0; i < transform_.children().size(); ++i)
-        transform_.children()[i]->gameObject().RefreshActive(activeInHierarchy_);
+    changed.push_back(id_);
+    for (Transform* child : transform_.children()) child->gameObject().MarkActivity(now, changed);
 }
 
 } // namespace eng

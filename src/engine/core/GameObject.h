@@ -63,6 +63,8 @@ private:
     friend class SceneLoader;
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
+    // Sets the new activity of this subtree and lists the objects whose activity changed.
+    void MarkActivity(bool parentActive, std::vector<ObjectId>& changed);
 
     std::string name_;
     std::string tag_ = "Untagged";

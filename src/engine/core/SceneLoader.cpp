@@ -67,8 +67,8 @@ public:
             file = fix.file;
             objectPath = fix.objectPath;
             key = fix.key;
-            current = fix.self;
-            fix.run(*this);
+            current = fix.self.Get();
+            if (current) fix.run(*this); // no fix-up for an object that an override removed
         }
         fixes_.clear();
     }
@@ -100,7 +100,7 @@ private:
     struct Fix {
         std::function<void(LoadContext&)> run;
         std::string file, objectPath, key;
-        GameObject* self;
+        Handle<GameObject> self;
     };
     Engine& engine_;
     std::vector<GameObject*>* roots_;
@@ -215,9 +215,17 @@ private:
         }
     }
 
+    // "enabled" is the component's own switch; every other key is a field of its type.
     void Fill(GameObject& object, const TypeInfo& type, Component& c, const Json& fields) {
         At(object, type.name);
-        SceneLoader::LoadFields(type, type.self(c), fields, ctx_);
+        if (!fields.is_object() || !fields.contains("enabled"))
+            return SceneLoader::LoadFields(type, type.self(c), fields, ctx_);
+        ctx_.key = type.name + ".enabled";
+        c.SetEnabled(Flag(fields["enabled"]));
+        Json rest = fields;
+        rest.erase("enabled");
+        ctx_.key = type.name;
+        SceneLoader::LoadFields(type, type.self(c), rest, ctx_);
     }
 
     void Children(GameObject& object, const Json& list) {
@@ -253,7 +261,9 @@ void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>
     if (scene.contains("base")) {
         ctx.key = "base";
         if (!scene["base"].is_string()) ctx.Fail("expected the name of a scene");
-        LoadSceneInto(builder, ctx, roots, scenesDir, scene["base"].get<std::string>(), depth + 1);
+        const std::string base = scene["base"].get<std::string>();
+        if (!std::filesystem::is_regular_file(scenesDir / (base + ".json"))) ctx.Fail("no scene '" + base + "'");
+        LoadSceneInto(builder, ctx, roots, scenesDir, base, depth + 1);
         ctx.file = shown;
     }
     if (!scene.contains("objects")) return;
