@@ -26,25 +26,22 @@ std::u32string Utf8::Decode(std::string_view text) {
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
         int length = SequenceLength(lead);
-        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+        if (length == 0) {
             out.push_back(Replacement);
             ++i;
             continue;
         }
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        int taken = 1;
-        for (; taken < length; ++taken) {
-            auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(taken)]);
+        size_t taken = 1;
+        for (; taken < static_cast<size_t>(length) && i + taken < text.size(); ++taken) {
+            auto next = static_cast<unsigned char>(text[i + taken]);
             if ((next & 0xC0) != 0x80) break;
             c = (c << 6) | (next & 0x3F);
         }
-        if (taken < length || !Acceptable(c, length)) {
-            out.push_back(Replacement);
-            i += static_cast<size_t>(taken == length ? length : taken);
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<size_t>(length);
+        // A cut or malformed sequence is one replacement for all the bytes it took.
+        bool whole = taken == static_cast<size_t>(length);
+        out.push_back(whole && Acceptable(c, length) ? c : Replacement);
+        i += taken;
     }
     return out;
 }
