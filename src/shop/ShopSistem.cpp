@@ -5,7 +5,8 @@
 namespace shop {
 
 MUD_COMPONENT(ShopSistem) {
-    t.Op("ActiveAnimLoja", &ShopSistem::ActiveAnimLoja).Op("Start_SkinModify", &ShopSistem::Start_SkinModify);
+    t.Field("cardShop", &ShopSistem::cardShop)
+        .Op("ActiveAnimLoja", &ShopSistem::ActiveAnimLoja).Op("Start_SkinModify", &ShopSistem::Start_SkinModify);
 }
 
 void ShopSistem::Awake() {
