@@ -1,0 +1,160 @@
+#include "engine/anim/AnimationBinding.h"
+
+#include "engine/anim/JsonAsset.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+namespace {
+
+bool Accepts(ArgKind kind, const Json& arg) {
+    switch (kind) {
+    case ArgKind::None: return arg.is_null();
+    case ArgKind::Bool: return arg.is_boolean();
+    case ArgKind::Int: return arg.is_number_integer();
+    case ArgKind::Float: return arg.is_number();
+    case ArgKind::String:
+    case ArgKind::Object:
+    case ArgKind::Asset: return arg.is_string();
+    }
+    return false;
+}
+
+GameObject* Below(GameObject& object, const std::string& path) {
+    if (path.empty() || path == ".") return &object;
+    Transform* t = object.transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+GameObject& RequireBelow(GameObject& object, const std::string& path, LoadContext& ctx) {
+    GameObject* found = Below(object, path);
+    if (!found) ctx.Fail("no object at '" + path + "' below the animated object");
+    return *found;
+}
+
+void WriteVector(TrackProperty property, const Vec3& v, Transform& t) {
+    if (property == TrackProperty::Position && t.localPosition() != v) t.SetLocalPosition(v);
+    if (property == TrackProperty::Scale && t.localScale() != v) t.SetLocalScale(v);
+    if (property == TrackProperty::Rotation) {
+        const Quat q = glm::normalize(QuatFromEuler(v));
+        if (t.localRotation() != q) t.SetLocalRotation(q);
+    }
+}
+
+void WriteColor(TrackProperty property, const Vec4& v, ColorTarget& target) {
+    Color c = target.GetColor();
+    const Color before = c;
+    if (property == TrackProperty::Alpha)
+        c.a = v.x;
+    else
+        c = {v.x, v.y, v.z, v.w};
+    if (c != before) target.SetColor(c);
+}
+
+} // namespace
+
+class AnimationBinding::Binder {
+public:
+    Binder(GameObject& object, LoadContext& ctx) : object_(object), ctx_(ctx) {}
+
+    Track BindTrack(const AnimationTrack& track) {
+        ctx_.key += ".path";
+        Track bound{&RequireBelow(object_, track.path, ctx_), nullptr};
+        if (track.property == TrackProperty::Color || track.property == TrackProperty::Alpha) {
+            bound.color = bound.target->GetComponent<ColorTarget>();
+            if (!bound.color) ctx_.Fail("'" + bound.target->name() + "' has no component with a colour");
+        }
+        return bound;
+    }
+
+    Call BindCall(const AnimationEvent& event) {
+        const OpInfo* named = nullptr;
+        for (auto& c : object_.components()) {
+            const TypeInfo* type = Registry::Find(typeid(*c));
+            const OpInfo* op = type ? type->FindOp(event.call) : nullptr;
+            if (!op) continue;
+            if (Accepts(op->arg, event.arg)) return MakeCall(type->self(*c), *op, event.arg);
+            if (!named) named = op;
+        }
+        const std::string at = ctx_.key;
+        ctx_.key = at + ".call";
+        if (!named) ctx_.Fail("no component of the object has an operation '" + event.call + "'");
+        ctx_.key = at + ".arg";
+        const std::string wanted = named->arg == ArgKind::None ? "no argument"
+                                                               : std::string("an argument of kind ") + ArgKindName(named->arg);
+        ctx_.Fail("'" + event.call + "' takes " + wanted + ", not " + (event.arg.is_null() ? "none" : event.arg.dump()));
+    }
+
+private:
+    Call MakeCall(void* self, const OpInfo& op, const Json& arg) {
+        Call call{self, &op, {}, {}};
+        call.arg.kind = op.arg;
+        ctx_.key += ".arg";
+        switch (op.arg) {
+        case ArgKind::None: break;
+        case ArgKind::Bool: codec::LoadBool(call.arg.b, arg, ctx_); break;
+        case ArgKind::Int: codec::LoadInt(call.arg.i, arg, ctx_); break;
+        case ArgKind::Float: codec::LoadFloat(call.arg.f, arg, ctx_); break;
+        case ArgKind::String: codec::LoadString(call.arg.s, arg, ctx_); break;
+        case ArgKind::Object: call.object = &RequireBelow(object_, arg.get<std::string>(), ctx_); break;
+        case ArgKind::Asset: call.arg.asset = LoadAsset(op, arg.get<std::string>()); break;
+        }
+        return call;
+    }
+
+    std::shared_ptr<void> LoadAsset(const OpInfo& op, const std::string& path) {
+        try {
+            return ctx_.LoadAsset(op.assetType, path);
+        } catch (const LoadError& e) {
+            ctx_.Fail(std::string("asset '") + path + "': " + e.what());
+        }
+    }
+
+    GameObject& object_;
+    LoadContext& ctx_;
+};
+
+AnimationBinding::AnimationBinding(const AnimatorController& controller, GameObject& object,
+                                   const std::string& objectPath) {
+    for (const auto& state : controller.states) {
+        const AnimationClip& clip = *state.clip;
+        AssetContext ctx(Engine::Get().assets(), clip.path);
+        ctx.objectPath = objectPath;
+        Binder binder(object, ctx);
+        Bound& bound = states_.emplace_back();
+        bound.clip = &clip;
+        for (size_t i = 0; i < clip.tracks.size(); ++i) {
+            ctx.key = ItemKey("tracks", i);
+            bound.tracks.push_back(binder.BindTrack(clip.tracks[i]));
+        }
+        for (size_t i = 0; i < clip.events.size(); ++i) {
+            ctx.key = ItemKey("events", i);
+            bound.calls.push_back(binder.BindCall(clip.events[i]));
+        }
+    }
+}
+
+void AnimationBinding::Pose(int state, float clipTime) const {
+    const Bound& bound = states_[static_cast<size_t>(state)];
+    for (size_t i = 0; i < bound.tracks.size(); ++i) {
+        GameObject* target = bound.tracks[i].target.Get();
+        if (!target) continue; // destroyed since: nothing left to drive
+        const AnimationTrack& track = bound.clip->tracks[i];
+        const Vec4 value = track.Sample(clipTime);
+        if (track.property == TrackProperty::Active)
+            target->SetActive(value.x > 0.5f);
+        else if (bound.tracks[i].color)
+            WriteColor(track.property, value, *bound.tracks[i].color);
+        else
+            WriteVector(track.property, Vec3(value), target->transform());
+    }
+}
+
+void AnimationBinding::Fire(int state, size_t event) {
+    Call& call = states_[static_cast<size_t>(state)].calls[event];
+    if (call.op->arg == ArgKind::Object) call.arg.object = call.object.Get();
+    call.op->call(call.self, call.arg);
+}
+
+} // namespace eng
