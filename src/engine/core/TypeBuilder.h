@@ -26,6 +26,19 @@ public:
         return FieldAt(std::move(name), [member](T& self) -> F& { return self.*member; });
     }
 
+    // A field whose value is checked against the rest of its object once every object of the file
+    // exists, so later entries (a scene overriding its base) are seen: check(self, ctx) may Fail.
+    template <class F, class C, class Check>
+    TypeBuilder& Field(std::string name, F C::*member, Check check) {
+        Field(std::move(name), member);
+        FieldInfo& f = info_.fields.back();
+        f.load = [load = std::move(f.load), check](void* self, const Json& v, LoadContext& ctx) {
+            load(self, v, ctx);
+            ctx.Defer([self, check](LoadContext& at) { check(*static_cast<T*>(self), at); });
+        };
+        return *this;
+    }
+
     // A field reached through an accessor `F& (T&)`, e.g. one element of an array member that
     // scene files name on its own.
     template <class Access>

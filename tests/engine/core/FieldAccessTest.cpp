@@ -1,8 +1,11 @@
 // Fields registered through an accessor (array elements named one by one) and flag lists.
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -14,7 +17,22 @@ struct SlotHolder : eng::Component {
     std::vector<bool> flags;
 };
 
+// A pair whose first value must not exceed the second; it starts out of order, so only a check that
+// waits for the whole file passes.
+struct Range : eng::Component {
+    int low = 10;
+    int high = 0;
+};
+
+void CheckOrdered(Range& range, eng::LoadContext& ctx) {
+    if (range.low > range.high) ctx.Fail("low is above high");
+}
+
 } // namespace
+
+MUD_COMPONENT_NAMED(Range, "FieldAccessTestRange") {
+    t.Field("high", &Range::high, CheckOrdered).Field("low", &Range::low);
+}
 
 MUD_COMPONENT_NAMED(SlotHolder, "FieldAccessTestSlotHolder") {
     t.FieldAt("first", [](SlotHolder& h) -> int& { return h.slots[0]; })
@@ -62,6 +80,41 @@ TEST(FieldAccess, CopiesRemapReferencesHeldThroughAccessors) {
     eng::GameObject& copy = engine.Instantiate(original);
     eng::GameObject* copiedChild = &copy.transform().GetChild(0)->gameObject();
     EXPECT_EQ(copy.GetComponent<SlotHolder>()->targets[0].Get(), copiedChild);
+}
+
+// Checks run after the whole file is read: "low" is set by a later override, and the check sees it.
+class FieldCheck : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("field-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Write(const std::string& name, const std::string& json) { std::ofstream(dir / (name + ".json")) << json; }
+    std::vector<eng::GameObject*> Load(eng::Engine& engine) { return eng::SceneLoader::LoadScene(engine, dir, "scene"); }
+};
+
+TEST_F(FieldCheck, SeesValuesSetLaterInTheFile) {
+    eng::Engine engine;
+    Write("scene", R"({"objects": [
+        {"name": "R", "components": {"FieldAccessTestRange": {"high": 5}}},
+        {"name": "R", "override": true, "components": {"FieldAccessTestRange": {"low": 2}}}]})");
+    std::vector<eng::GameObject*> roots = Load(engine);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetComponent<Range>()->low, 2);
+    engine.DeleteDetached(*roots[0]);
+}
+
+TEST_F(FieldCheck, FailureNamesTheFileTheObjectAndTheField) {
+    eng::Engine engine;
+    Write("scene", R"({"objects": [{"name": "R", "components": {"FieldAccessTestRange": {"high": 1, "low": 2}}}]})");
+    try {
+        Load(engine);
+        FAIL() << "the check did not stop the load";
+    } catch (const eng::LoadError& e) {
+        EXPECT_EQ(e.file(), "scenes/scene.json");
+        EXPECT_EQ(e.object(), "R");
+        EXPECT_EQ(e.key(), "FieldAccessTestRange.high");
+    }
 }
 
 } // namespace
