@@ -38,13 +38,14 @@ bool SOLogoHaybolt::Flag(const std::vector<bool>& flags, int index) {
     return index >= 0 && index < static_cast<int>(flags.size()) && flags[static_cast<size_t>(index)];
 }
 
-void SOLogoHaybolt::SetFlag(std::vector<bool>& flags, int index) {
+bool SOLogoHaybolt::SetFlag(std::vector<bool>& flags, int index) {
     if (index < 0 || index >= static_cast<int>(flags.size())) {
         eng::Log::Warning("SOLogoHaybolt: flag " + std::to_string(index) + " is past the end of a list of " +
                           std::to_string(flags.size()));
-        return;
+        return false;
     }
     flags[static_cast<size_t>(index)] = true;
+    return true;
 }
 
 } // namespace board

@@ -22,9 +22,9 @@ struct SOLogoHaybolt : eng::Record {
     // The coin flags of sub-level 1, 2 or 3; none for any other sub-level.
     std::vector<bool>* CoinsOfSubLevel(int subLevel);
     // Flags past the end of a list read as false and are never written, so content with a short
-    // list cannot make the game read or write outside it.
+    // list cannot make the game read or write outside it. SetFlag tells whether the flag exists.
     static bool Flag(const std::vector<bool>& flags, int index);
-    static void SetFlag(std::vector<bool>& flags, int index);
+    static bool SetFlag(std::vector<bool>& flags, int index);
 };
 
 } // namespace board

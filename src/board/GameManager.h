@@ -1,0 +1,132 @@
+#pragma once
+// The level manager: which level and sub-level this scene is, the scenes it leads to, the saved
+// settings it applies, the two flags that freeze the level, the win and the diamond, and every
+// change of scene with its delay and loading screen.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class Animator;
+class Light;
+} // namespace eng
+
+namespace board {
+
+class PlayerControl;
+struct SOLogoHaybolt;
+
+class GameManager : public eng::Component {
+public:
+    enum class ModeGame { history = 0, arcade = 1 };
+    static constexpr const char* LevelScenePrefix = "FasesOficiais - ";
+
+    static inline eng::Handle<GameManager> instance;
+
+    std::shared_ptr<SOLogoHaybolt> soLogoHaybolt;
+    int actualLevel = 0;
+    uint8_t intSubFases = 0;
+    ModeGame modeGame = ModeGame::history;
+    bool lastLevel = false;
+    bool lastLevelGame = false;
+    std::string actualScene, nextScene, reloadFase;
+    int setValorVibration = 0;
+    int valorVibration = 0;
+    eng::Handle<eng::Light> lightInGame;
+    std::vector<eng::Handle<eng::GameObject>> objectsActive;
+    int valorRevive = 0;
+    int valorReviveB = 0;
+    int valorReviveC = 0;
+    int valorReviveDimond = 0;
+    int valorNextLevelDimond = 0;
+    float afterDeathChooseTime = 0;
+    bool disableCoinsAfterCollection = false;
+    bool pauseGame = false;
+    bool endGame = false;
+    bool dead = false;
+    bool deathReloadSceneClick = false;
+    eng::Handle<eng::GameObject> winGameParticles;
+    eng::Handle<PlayerControl> myPlayer;
+    eng::Vec3 lastSquadPosition{0, 0, 0};
+    bool boolAllPaintSquad = true;
+    eng::Handle<eng::Animator> animFinalFender;
+    int allMudInGame = 0;
+    int squareOfMudActual = 0;
+    bool verificationActiveCoin = false;
+    int allCoinsDesabled = 0;
+    int allCoinsInLevel = 0;
+    int actualCoinsInLevel = 0;
+
+    // Whether the running level stands still (paused or ended); a scene without a level manager
+    // never does.
+    static bool Frozen();
+
+    void Awake() override;
+    void Start() override;
+
+    void CoinAwakeModifyInLevels();
+    void TranslateLevel();
+    void StartVibrationValor();
+    void StartBaterry();
+    void LoadStringsPlay();
+    void ActiveHardObjects();
+
+    // Mud and coins.
+    void SumOfMud();
+    void SquareMudInLevel();
+    void CalculedYouCollected();
+    void CoinsAdd(int valorCoins);
+    void NumberOfCoinsUI();
+    void AllCoinsInStage();
+    void DoubleCoins();
+
+    // Level flow.
+    void PauseGame(bool pause);
+    void WinGame();
+    void AddLevelIntSubFase3();
+    void ActiveAnimDimondPlus();
+    void EndGameCoinsSo();
+    void ActiveFenderScapeBoss(eng::Animator* bossScapeFinalFence);
+    void ActiveFinalFender();
+    std::string ActualSceneInGame() const { return actualScene; }
+    void SetPlayerIsDead(bool isDead) { dead = isDead; }
+    bool GetPlayerIsDead() const { return dead; }
+    void SetLastSquadWinGame(const eng::Vec3& position) { lastSquadPosition = position; }
+    eng::Vec3 GetLastSquadWinGame() const { return lastSquadPosition; }
+    float AfterDeathChooseTime() const { return afterDeathChooseTime; }
+    void PauseTimeCompetition();
+
+    // Scene changes.
+    void StartNextScene(float time, const std::string& scene);
+    void ReloadScene();
+    void ReloadScene(float time);
+    void DeathPlayerReloadScenenow();
+    void NextScene();
+    void NextSceneEnum(float time);
+    void ReturnFirstLevel(const std::string& nameLevel);
+    void NextFinalScene();
+    void ReloadChoseSkin();
+    void MenuScene();
+    void LoadScene(const std::string& nameScene);
+    void GoSceneConfig();
+    void CloseLastLevel();
+    void ActiveAnimLoadAuto(float preTimeAnim);
+
+private:
+    std::string LevelSceneName(int level, int subLevel) const;
+    void ShowLoadingScreen();
+    void PlayMarkToggle(const std::string& statePrefix);
+
+    eng::Seq LoadAfter(float time, std::string scene);
+    eng::Seq NextSceneAfter(float time);
+    eng::Seq QuitAfter(float time);
+    eng::Seq LoadingScreenAfter(float preTimeAnim);
+    eng::Seq YouHaveValorDimond();
+    eng::Seq WatchBossEscape();
+};
+
+} // namespace board

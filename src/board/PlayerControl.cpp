@@ -1,0 +1,438 @@
+#include "board/PlayerControl.h"
+
+#include <cmath>
+
+#include "audio/SoundManager.h"
+#include "board/GameManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Text.h"
+#include "hazards/FatherBoresHunter.h"
+#include "ui/TimeCompeticao.h"
+
+namespace board {
+
+MUD_COMPONENT(PlayerControl) {
+    t.Field("swipeDeadzone", &PlayerControl::swipeDeadzone)
+        .Field("swipeSensitivityText", &PlayerControl::swipeSensitivityText)
+        .Field("speed", &PlayerControl::speed)
+        .Field("bxSizeColisionBox", &PlayerControl::bxSizeColisionBox)
+        .Op("VelocityUp", &PlayerControl::VelocityUp)
+        .Op("VelocityDown", &PlayerControl::VelocityDown)
+        .Op("VelocityRight", &PlayerControl::VelocityRight)
+        .Op("VelocityLeft", &PlayerControl::VelocityLeft)
+        .Op("VelocityZeroPause", &PlayerControl::VelocityZeroPause)
+        .Op("VelocityZero", &PlayerControl::VelocityZero)
+        .Op("ActiveAllVariables", &PlayerControl::ActiveAllVariables)
+        .Op("AddToSwipeSensitiity", &PlayerControl::AddToSwipeSensitiity)
+        .Op("DeathPlayer", &PlayerControl::DeathPlayer)
+        .Op("ActiveWin", &PlayerControl::ActiveWin)
+        .Op("WinAnimationPlay", &PlayerControl::WinAnimationPlay)
+        .Op("DesabledMyBoxs", &PlayerControl::DesabledMyBoxs)
+        .Op("ActiveAnimAndDesabledBoxStick", &PlayerControl::ActiveAnimAndDesabledBoxStick)
+        .Op("AddPositionPlayerInBoris", &PlayerControl::AddPositionPlayerInBoris)
+        .Op("ActiveBuffGate", static_cast<void (PlayerControl::*)(bool)>(&PlayerControl::ActiveBuffGate))
+        .Op("SetSpeedInPause", &PlayerControl::SetSpeedInPause);
+}
+
+// One move direction: its code, the screen axis a swipe follows, the world axis of the slide and
+// the yaw the visual object takes.
+struct PlayerControl::Direction {
+    int code;
+    eng::Vec2 screenAxis;
+    eng::Vec3 worldAxis;
+    float yaw;
+};
+
+namespace {
+
+constexpr float AxisTolerance = 0.9f; // cos of about 25.8 degrees
+constexpr float ImpactSfxPause = 0.1f;
+constexpr float SettleDelay = 0.01f;
+// Swipes are tested in this order; a unit step can only match one of them.
+constexpr int SwipeOrder[] = {PlayerControl::MoveRight, PlayerControl::MoveLeft, PlayerControl::MoveUp,
+                              PlayerControl::MoveDown};
+
+audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
+
+} // namespace
+
+const PlayerControl::Direction& PlayerControl::DirectionOf(int moveCode) {
+    static const Direction directions[] = {
+        {MoveUp, {0, 1}, {0, 0, 1}, 0},
+        {MoveDown, {0, -1}, {0, 0, -1}, 180},
+        {MoveRight, {1, 0}, {1, 0, 0}, 90},
+        {MoveLeft, {-1, 0}, {-1, 0, 0}, -90},
+    };
+    return directions[moveCode - MoveUp];
+}
+
+bool& PlayerControl::MoveFlag(int moveCode) {
+    switch (moveCode) {
+    case MoveUp: return blUp;
+    case MoveDown: return blDown;
+    case MoveRight: return blRight;
+    default: return blLeft;
+    }
+}
+
+bool& PlayerControl::DirectionFreeFlag(int moveCode) {
+    switch (moveCode) {
+    case MoveUp: return blUpTrigger;
+    case MoveDown: return blDownTrigger;
+    case MoveRight: return blRightTrigger;
+    default: return blLeftTrigger;
+    }
+}
+
+// ---- creation and start -----------------------------------------------------------------------
+
+void PlayerControl::Awake() {
+    if (!instance) instance = this;
+    eng::Transform& own = transform();
+    if (own.childCount() > 0) {
+        eng::Transform& visual = *own.GetChild(0);
+        persona = &visual.gameObject();
+        if (visual.childCount() > 2) {
+            psBackTrans = &visual.GetChild(2)->gameObject();
+            if (visual.GetChild(2)->childCount() > 0)
+                psTrail = visual.GetChild(2)->GetChild(0)->gameObject().GetComponent<eng::ParticleSystem>();
+        }
+        if (visual.childCount() > 5) myFireTrail = &visual.GetChild(5)->gameObject();
+    }
+    if (own.childCount() > 1) {
+        eng::Transform& trail = *own.GetChild(1);
+        myTrailTrans = &trail.gameObject();
+        if (trail.childCount() > 0) myTrailRederer = trail.GetChild(0)->gameObject().GetComponent<eng::TrailRenderer>();
+    }
+    gameObject().SetLayer(PlayerLayer);
+}
+
+void PlayerControl::Start() {
+    firstPoistion = transform().position();
+    myBx = GetComponent<eng::BoxCollider>();
+    myAnim = GetComponent<eng::Animator>();
+    myRb = GetComponent<eng::Rigidbody>();
+    if (eng::BoxCollider* box = myBx.Get()) bxSizeNormal = box->size();
+    ShowSwipeDeadzone();
+}
+
+void PlayerControl::ShowSwipeDeadzone() {
+    if (eng::Text* text = swipeSensitivityText.Get()) text->text = std::to_string(swipeDeadzone);
+}
+
+void PlayerControl::AddToSwipeSensitiity(int x) {
+    swipeDeadzone += static_cast<float>(x);
+    ShowSwipeDeadzone();
+}
+
+// ---- input --------------------------------------------------------------------------------------
+
+void PlayerControl::Update() {
+    if (GameManager::Frozen() || playerInAnim) return;
+    TouchInputsHandler();
+    MovementBoolVerifier();
+}
+
+void PlayerControl::TouchInputsHandler() {
+    const std::vector<eng::Touch>& touches = eng::Input::touches();
+    if (!swipeFingerId) {
+        if (touches.empty()) return;
+        swipeFingerId = touches.front().fingerId;
+        previousTouchPosition = {0, 0};
+        currentTouchPosition = touches.front().position;
+        isSwiping = true;
+        return;
+    }
+    const eng::Touch* tracked = nullptr;
+    for (const eng::Touch& touch : touches)
+        if (touch.fingerId == *swipeFingerId) {
+            tracked = &touch;
+            break;
+        }
+    if (!tracked) {
+        isSwiping = false;
+        swipeFingerId.reset();
+        return;
+    }
+    if (!isSwiping) return;
+    if (tracked->phase == eng::TouchPhase::Ended) {
+        isSwiping = false;
+        swipeFingerId.reset();
+        currentTouchPosition = previousTouchPosition = {0, 0};
+    } else if (tracked->phase == eng::TouchPhase::Moved) {
+        previousTouchPosition = currentTouchPosition;
+        currentTouchPosition = tracked->position;
+        eng::Vec2 unusedDirection{0, 0};
+        float unusedDistance = 0;
+        ValidadeVovivMovement(unusedDirection, unusedDistance);
+    }
+}
+
+bool PlayerControl::ValidadeVovivMovement(eng::Vec2& /*swipeDirection*/, float& swipeDistance) {
+    const eng::Vec2 step = currentTouchPosition - previousTouchPosition;
+    const float length = glm::length(step);
+    const eng::Vec2 direction = length > 1e-5f ? step / length : eng::Vec2(0, 0);
+    swipeDistance = length;
+    if (length < swipeDeadzone * (eng::Time::deltaTime() * 50.0f)) return false;
+    for (int code : SwipeOrder) {
+        if (glm::dot(direction, DirectionOf(code).screenAxis) < AxisTolerance) continue;
+        if (DirectionFreeFlag(code) && activeCollision && !MoveFlag(code)) StartSlide(code);
+        break;
+    }
+    return true;
+}
+
+void PlayerControl::StartSlide(int moveCode) {
+    MoveFlag(moveCode) = true;
+    SetAction(true);
+    Turn(moveCode);
+    SetBoxSize(bxSizeColisionBox);
+    GridSnap();
+}
+
+// ---- sliding ------------------------------------------------------------------------------------
+
+void PlayerControl::MovementBoolVerifier() {
+    for (int code : SwipeOrder) {
+        if (!MoveFlag(code)) continue;
+        ActiveAnimAndDesabledBoxStick();
+        SetVelocityToward(code);
+        lastMovePlayer = code;
+        activeCollision = false;
+        inMove = true;
+        PlayTrail();
+    }
+}
+
+void PlayerControl::SetVelocityToward(int moveCode) {
+    const float v = speed * 100.0f * eng::Time::fixedDeltaTime();
+    const eng::Vec3 axis = DirectionOf(moveCode).worldAxis;
+    eng::Vec3 velocity = Velocity();
+    // Only the axis of the move is driven; the others keep what the physics gave them.
+    if (axis.x != 0) velocity.x = axis.x * v;
+    if (axis.z != 0) velocity.z = axis.z * v;
+    SetVelocity(velocity);
+}
+
+void PlayerControl::Launch(int moveCode) {
+    SetVelocityToward(moveCode);
+    Turn(moveCode);
+    SetAction(true);
+    lastMovePlayer = moveCode;
+    lastCallMyRB = moveCode;
+}
+
+void PlayerControl::VelocityUp() { Launch(MoveUp); }
+void PlayerControl::VelocityDown() { Launch(MoveDown); }
+void PlayerControl::VelocityRight() { Launch(MoveRight); }
+void PlayerControl::VelocityLeft() { Launch(MoveLeft); }
+void PlayerControl::VelocityZeroPause() { SetVelocity({0, 0, 0}); }
+
+void PlayerControl::VelocityZero() {
+    SetVelocity({0, 0, 0});
+    if (eng::GameObject* visual = persona.Get()) visual->SetActive(false);
+}
+
+void PlayerControl::Turn(int moveCode) {
+    if (eng::GameObject* visual = persona.Get())
+        visual->transform().SetLocalEulerAngles({0, DirectionOf(moveCode).yaw, 0});
+}
+
+eng::Vec3 PlayerControl::Velocity() const {
+    const eng::Rigidbody* body = myRb.Get();
+    return body ? body->velocity : eng::Vec3(0, 0, 0);
+}
+
+void PlayerControl::SetVelocity(const eng::Vec3& velocity) {
+    if (eng::Rigidbody* body = myRb.Get()) body->velocity = velocity;
+}
+
+void PlayerControl::GridSnap() {
+    const eng::Vec3 p = transform().position();
+    transform().SetPosition({eng::RoundHalfEven(p.x), p.y, eng::RoundHalfEven(p.z)});
+}
+
+void PlayerControl::SetBoxSize(const eng::Vec3& size) {
+    if (eng::BoxCollider* box = myBx.Get()) box->SetSize(size);
+}
+
+void PlayerControl::SetAction(bool sliding) {
+    if (eng::Animator* anim = myAnim.Get()) anim->SetBool("Action", sliding);
+}
+
+void PlayerControl::PlayTrail() {
+    if (eng::ParticleSystem* trail = psTrail.Get(); trail && !trail->isPlaying()) trail->Play();
+}
+
+void PlayerControl::StopTrail() {
+    if (eng::ParticleSystem* trail = psTrail.Get()) trail->Stop();
+}
+
+void PlayerControl::ClearMoveFlags() { blRight = blLeft = blUp = blDown = false; }
+
+void PlayerControl::TriggerChild(int numberChild, bool blTrigger) {
+    switch (numberChild) {
+    case SensorRight: blRightTrigger = blTrigger; break;
+    case SensorLeft: blLeftTrigger = blTrigger; break;
+    case SensorUp: blUpTrigger = blTrigger; break;
+    case SensorDown: blDownTrigger = blTrigger; break;
+    default: break;
+    }
+}
+
+void PlayerControl::ActiveAllVariables() { blRightTrigger = blLeftTrigger = blUpTrigger = blDownTrigger = true; }
+
+// ---- contacts -----------------------------------------------------------------------------------
+
+void PlayerControl::OnCollisionEnter(const eng::Collision& collision) {
+    eng::GameObject& other = *collision.gameObject;
+    if (other.CompareTag("Wall"))
+        WallStop(other);
+    else if (other.CompareTag("Damage") || other.CompareTag("Hunter"))
+        DeathContact();
+    else if (other.CompareTag("ET"))
+        BounceBack();
+    else if (other.CompareTag("Portal")) {
+        VelocityZeroPause();
+        StopTrail();
+    }
+}
+
+void PlayerControl::WallStop(eng::GameObject& wall) {
+    if (desabledImpactSfx) {
+        if (audio::SoundManager* sound = Sound()) sound->ShockWall();
+        desabledImpactSfx = false;
+        StartCoroutine(ReleaseImpactSfx());
+    }
+    hazards::FatherBoresHunter* hunters = hazards::FatherBoresHunter::instance.Get();
+    if (!firstChock && hunters) {
+        hunters->ActiveAllBoris();
+        firstChock = true;
+    }
+    activeCollision = true;
+    StartCoroutine(SettleAfterStop());
+    if (playAnimChoque) playerInAnim = false;
+    ClearMoveFlags();
+    SetAction(false);
+    SetVelocity({0, 0, 0});
+    StopTrail();
+    AddPositionPlayerInBoris();
+    SetBoxSize(wall.name() == "BlocoQueRoda" ? bxSizeColisionBox : bxSizeNormal);
+    GridSnap();
+}
+
+eng::Seq PlayerControl::ReleaseImpactSfx() {
+    co_await eng::Wait(ImpactSfxPause);
+    desabledImpactSfx = true;
+}
+
+// The sensors report blocked sides again at their next step, so every side starts out free.
+eng::Seq PlayerControl::SettleAfterStop() {
+    co_await eng::Wait(SettleDelay);
+    inMove = false;
+    ActiveAllVariables();
+}
+
+void PlayerControl::DeathContact() {
+    if (win) return;
+    DeathPlayer(0);
+    StopTrail();
+    if (ui::TimeCompeticao* competition = ui::TimeCompeticao::instance.Get()) competition->DeathPlusPlus();
+    if (sfxDeathPlayer) {
+        if (audio::SoundManager* sound = Sound()) sound->LoseGame();
+        sfxDeathPlayer = false;
+    }
+}
+
+// The animal slides back the way it came, on the launch velocity alone.
+void PlayerControl::BounceBack() {
+    SetVelocity({0, 0, 0});
+    StopTrail();
+    switch (lastMovePlayer) {
+    case MoveUp: blUp = false; VelocityDown(); break;
+    case MoveDown: blDown = false; VelocityUp(); break;
+    case MoveRight: blRight = false; VelocityLeft(); break;
+    case MoveLeft: blLeft = false; VelocityRight(); break;
+    default: break;
+    }
+}
+
+void PlayerControl::OnTriggerEnter(eng::Collider& other) {
+    eng::GameObject& zone = other.gameObject();
+    if (zone.CompareTag("Win")) {
+        if (GameManager* manager = GameManager::instance.Get()) manager->WinGame();
+    } else if (zone.CompareTag("Colectable")) {
+        if (audio::SoundManager* sound = Sound()) sound->Colectables();
+        ActiveBuffGate(true);
+    }
+}
+
+// ---- death, win and couplings ---------------------------------------------------------------------
+
+void PlayerControl::DeathPlayer(int /*deathNumber*/) {
+    SetVelocity({0, 0, 0});
+    DesabledMyBoxs(false);
+    ActiveAnimAndDesabledBoxStick();
+    if (audio::SoundManager* sound = Sound()) sound->DownVolMusic(true);
+    GameManager* manager = GameManager::instance.Get();
+    if (manager) manager->endGame = true;
+    if (eng::Animator* anim = myAnim.Get()) anim->Play("Stunned");
+    StopTrail();
+    activeCollision = false;
+    ClearMoveFlags();
+    if (manager) manager->dead = true;
+}
+
+void PlayerControl::ActiveWin() { win = true; }
+
+void PlayerControl::WinAnimationPlay() {
+    if (eng::Animator* anim = myAnim.Get()) anim->Play("WinAimation");
+    if (const GameManager* manager = GameManager::instance.Get()) {
+        const eng::Vec3 p = transform().position();
+        transform().SetPosition({manager->lastSquadPosition.x, p.y, manager->lastSquadPosition.z});
+    }
+    ActiveAnimAndDesabledBoxStick();
+    SetVelocity({0, 0, 0});
+    DesabledMyBoxs(false);
+}
+
+void PlayerControl::DesabledMyBoxs(bool active) {
+    for (eng::BoxCollider* box : gameObject().GetComponents<eng::BoxCollider>()) box->SetEnabled(active);
+}
+
+// Whatever carries the animal lets it go: it leaves its parent.
+void PlayerControl::ActiveAnimAndDesabledBoxStick() {
+    if (!transform().parent()) return;
+    transform().SetParent(nullptr);
+}
+
+void PlayerControl::AddPositionPlayerInBoris() {
+    if (hazards::FatherBoresHunter* hunters = hazards::FatherBoresHunter::instance.Get())
+        hunters->AddPosBoresList(transform().position());
+}
+
+void PlayerControl::ActiveBuffGate(bool buffReturn) {
+    activeBuff = buffReturn;
+    if (eng::GameObject* fire = myFireTrail.Get()) fire->SetActive(activeBuff);
+    if (eng::GameObject* back = psBackTrans.Get()) back->SetActive(!activeBuff);
+    if (eng::GameObject* trail = myTrailTrans.Get()) trail->SetActive(!activeBuff);
+}
+
+void PlayerControl::SetSpeedInPause(bool pause) {
+    if (pause) {
+        VelocityZeroPause();
+        return;
+    }
+    if (lastCallMyRB >= MoveUp && lastCallMyRB <= MoveLeft) Launch(lastCallMyRB);
+}
+
+} // namespace board

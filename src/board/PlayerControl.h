@@ -1,0 +1,124 @@
+#pragma once
+// The animal: one finger steers it, a swipe starts a slide along an axis, and it slides until a
+// wall stops it and snaps it back onto the grid.
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class Animator;
+class BoxCollider;
+class ParticleSystem;
+class Rigidbody;
+class Text;
+class TrailRenderer;
+} // namespace eng
+
+namespace board {
+
+class PlayerControl : public eng::Component {
+public:
+    // Move codes (lastMovePlayer, lastCallMyRB).
+    static constexpr int MoveNone = 0, MoveUp = 1, MoveDown = 2, MoveRight = 3, MoveLeft = 4;
+    // Sensor numbers (TriggerChild); they differ from the move codes.
+    static constexpr int SensorRight = 1, SensorLeft = 2, SensorUp = 3, SensorDown = 4;
+    static constexpr int PlayerLayer = 9;
+
+    static inline eng::Handle<PlayerControl> instance;
+
+    eng::Vec2 currentTouchPosition{0, 0};
+    eng::Vec2 previousTouchPosition{0, 0};
+    bool isSwiping = false;
+    std::optional<int> swipeFingerId;
+    float swipeDeadzone = 0.5f;
+    eng::Handle<eng::Text> swipeSensitivityText;
+    float speed = 0;
+    bool blRight = false, blLeft = false, blUp = false, blDown = false;
+    bool blRightTrigger = true, blLeftTrigger = true, blUpTrigger = true, blDownTrigger = true;
+    bool activeCollision = true;
+    bool inMove = false;
+    int lastMovePlayer = MoveNone;
+    int lastCallMyRB = MoveNone;
+    bool playerInAnim = false;
+    bool playAnimChoque = false;
+    bool firstChock = false;
+    bool desabledImpactSfx = true;
+    bool activeNewDeath = true;
+    bool activeOneDeath = false;
+    bool sfxDeathPlayer = true;
+    bool win = false;
+    bool activeBuff = false;
+    eng::Handle<eng::BoxCollider> myBx;
+    eng::Vec3 bxSizeNormal{1, 1, 1};
+    eng::Vec3 bxSizeColisionBox{0.8f, 0.8f, 0.8f};
+    eng::Handle<eng::Rigidbody> myRb;
+    eng::Handle<eng::Animator> myAnim;
+    eng::Handle<eng::GameObject> persona;
+    eng::Handle<eng::ParticleSystem> psTrail;
+    eng::Handle<eng::GameObject> myTrailTrans;
+    eng::Handle<eng::TrailRenderer> myTrailRederer;
+    eng::Handle<eng::GameObject> psBackTrans;
+    eng::Handle<eng::GameObject> myFireTrail;
+    eng::Vec3 firstPoistion{0, 0, 0};
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const eng::Collision& collision) override;
+    void OnTriggerEnter(eng::Collider& other) override;
+
+    void TouchInputsHandler();
+    bool ValidadeVovivMovement(eng::Vec2& swipeDirection, float& swipeDistance);
+    void MovementBoolVerifier();
+
+    void VelocityUp();
+    void VelocityDown();
+    void VelocityRight();
+    void VelocityLeft();
+    void VelocityZeroPause();
+    void VelocityZero();
+    void TriggerChild(int numberChild, bool blTrigger);
+    void ActiveAllVariables();
+    void AddToSwipeSensitiity(int x);
+
+    // Death, win and the couplings that other board pieces use.
+    void DeathPlayer(int deathNumber);
+    void ActiveWin();
+    void WinAnimationPlay();
+    void DesabledMyBoxs(bool active);
+    void ActiveAnimAndDesabledBoxStick();
+    void AddPositionPlayerInBoris();
+    bool ActiveBuffGate() const { return activeBuff; }
+    void ActiveBuffGate(bool buffReturn);
+    void SetSpeedInPause(bool pause);
+
+private:
+    struct Direction;
+    static const Direction& DirectionOf(int moveCode);
+    bool& MoveFlag(int moveCode);
+    bool& DirectionFreeFlag(int moveCode);
+
+    void Launch(int moveCode);
+    void StartSlide(int moveCode);
+    void Turn(int moveCode);
+    void SetVelocityToward(int moveCode);
+    void SetVelocity(const eng::Vec3& velocity);
+    eng::Vec3 Velocity() const;
+    void GridSnap();
+    void SetBoxSize(const eng::Vec3& size);
+    void SetAction(bool sliding);
+    void PlayTrail();
+    void StopTrail();
+    void ClearMoveFlags();
+    void ShowSwipeDeadzone();
+
+    void WallStop(eng::GameObject& wall);
+    void DeathContact();
+    void BounceBack();
+
+    eng::Seq ReleaseImpactSfx();
+    eng::Seq SettleAfterStop();
+};
+
+} // namespace board

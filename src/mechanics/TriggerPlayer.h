@@ -1,0 +1,26 @@
+#pragma once
+// A side sensor of the animal: tells it whether a wall stands right next to it on one side, so that
+// swipes towards that side are refused.
+#include "engine/core/Component.h"
+
+namespace board {
+class PlayerControl;
+}
+
+namespace mechanics {
+
+class TriggerPlayer : public eng::Component {
+public:
+    eng::Handle<board::PlayerControl> player;
+    int childNumber = 0;
+
+    void Start() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnTriggerStay(eng::Collider& other) override;
+    void OnTriggerExit(eng::Collider& other) override;
+
+private:
+    void ReportIfWall(eng::Collider& other);
+};
+
+} // namespace mechanics

@@ -1,0 +1,60 @@
+#include "ui/UIManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace ui {
+
+MUD_COMPONENT(UIManager) {
+    t.Field("winHudArcade", &UIManager::winHudArcade)
+        .Field("tapWin", &UIManager::tapWin)
+        .Field("anDimondYouHave", &UIManager::anDimondYouHave)
+        .Field("goNameYouCollected", &UIManager::goNameYouCollected)
+        .Field("goNameAtThisSubLevel", &UIManager::goNameAtThisSubLevel)
+        .Field("txYouHaveDimond", &UIManager::txYouHaveDimond)
+        .Field("popUpEndGame", &UIManager::popUpEndGame)
+        .Field("popUpEngGameFinal", &UIManager::popUpEngGameFinal)
+        .Field("goLoadScream", &UIManager::goLoadScream)
+        .Field("txCoin", &UIManager::txCoin)
+        .Field("txLevel", &UIManager::txLevel)
+        .Field("markToggleAnim", &UIManager::markToggleAnim)
+        .Field("textTimeAfterWinActualCoins", &UIManager::textTimeAfterWinActualCoins)
+        .Field("textTimeAfterWinCoinsInLevel", &UIManager::textTimeAfterWinCoinsInLevel)
+        .Field("desabledTime", &UIManager::desabledTime)
+        .Field("configLevelInputField", &UIManager::configLevelInputField)
+        .Field("shopMyCoins", &UIManager::shopMyCoins)
+        .Field("animShopButton", &UIManager::animShopButton)
+        .Op("WinHud", &UIManager::WinHud)
+        .Op("WinActiveAnimButton", &UIManager::WinActiveAnimButton)
+        .Op("DisableAdButtons", &UIManager::DisableAdButtons);
+}
+
+namespace {
+constexpr float TapWinGuard = 2.0f;
+} // namespace
+
+void UIManager::Awake() {
+    if (!instance) instance = this;
+    if (eng::GameObject* loading = goLoadScream.Get()) loadHudAnim = loading->GetComponent<eng::Animator>();
+}
+
+void UIManager::WinHud() {
+    if (eng::GameObject* panel = winHudArcade.Get()) panel->SetActive(true);
+    if (eng::GameObject* tap = tapWin.Get()) tap->SetActive(true);
+    StartCoroutine(HideTapWinAfter(TapWinGuard));
+}
+
+eng::Seq UIManager::HideTapWinAfter(float seconds) {
+    co_await eng::Wait(seconds);
+    if (eng::GameObject* tap = tapWin.Get()) tap->SetActive(false);
+}
+
+// The win panel's advertisement buttons come with the HUD; until then there is nothing to animate.
+void UIManager::WinActiveAnimButton(bool) {}
+
+// Without a network the advertisement buttons stay as they are: nothing to change.
+void UIManager::DisableAdButtons() {}
+
+} // namespace ui

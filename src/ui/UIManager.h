@@ -1,0 +1,48 @@
+#pragma once
+// The level HUD: the interface elements the rest of the level shows, hides and fills, reached
+// through the instance.
+#include "engine/core/Component.h"
+
+namespace eng {
+class Animator;
+class InputField;
+class Text;
+} // namespace eng
+
+namespace ui {
+
+class UIManager : public eng::Component {
+public:
+    static inline eng::Handle<UIManager> instance;
+
+    eng::Handle<eng::GameObject> winHudArcade;
+    eng::Handle<eng::GameObject> tapWin;
+    eng::Handle<eng::Animator> anDimondYouHave;
+    eng::Handle<eng::GameObject> goNameYouCollected;
+    eng::Handle<eng::GameObject> goNameAtThisSubLevel;
+    eng::Handle<eng::Text> txYouHaveDimond;
+    eng::Handle<eng::GameObject> popUpEndGame;
+    eng::Handle<eng::GameObject> popUpEngGameFinal;
+    eng::Handle<eng::GameObject> goLoadScream;
+    eng::Handle<eng::Animator> loadHudAnim;
+    eng::Handle<eng::Text> txCoin;
+    eng::Handle<eng::Text> txLevel;
+    eng::Handle<eng::Animator> markToggleAnim;
+    eng::Handle<eng::Text> textTimeAfterWinActualCoins;
+    eng::Handle<eng::Text> textTimeAfterWinCoinsInLevel;
+    bool desabledTime = true;
+    eng::Handle<eng::InputField> configLevelInputField;
+    eng::Handle<eng::Text> shopMyCoins;
+    eng::Handle<eng::Animator> animShopButton;
+
+    void Awake() override;
+
+    void WinHud();
+    void WinActiveAnimButton(bool activeOne);
+    void DisableAdButtons();
+
+private:
+    eng::Seq HideTapWinAfter(float seconds);
+};
+
+} // namespace ui
