@@ -116,6 +116,7 @@ public:
         const std::string name = Name(spec);
         GameObject* object;
         if (spec.contains("template")) {
+            ctx_.objectPath = parent ? PathOf(parent->gameObject()) + "/" + name : name;
             ctx_.key = "template";
             if (!spec["template"].is_string()) ctx_.Fail("expected a template path");
             Template t = ctx_.LoadTemplate(spec["template"].get<std::string>());
