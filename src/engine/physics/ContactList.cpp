@@ -1,0 +1,97 @@
+#include "engine/physics/ContactList.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+namespace {
+// Both objects hear a message: the collider's own, and its body's when that is another object.
+// Every component does, switched on or not; handlers may add components meanwhile.
+template <class Call>
+void Send(Collider& receiver, Call call) {
+    auto callAll = [&call](GameObject& object) {
+        for (size_t i = 0; i < object.components().size(); ++i) call(*object.components()[i]);
+    };
+    GameObject& own = receiver.gameObject();
+    callAll(own);
+    if (Rigidbody* body = receiver.attachedRigidbody(); body && &body->gameObject() != &own)
+        callAll(body->gameObject());
+}
+} // namespace
+
+bool ContactList::Before(const Pair& x, const Pair& y) {
+    return std::tie(x.a->order_, x.b->order_) < std::tie(y.a->order_, y.b->order_);
+}
+
+void ContactList::Add(Collider& a, Collider& b, bool trigger, const Vec3& normal) {
+    if (a.order_ < b.order_)
+        now_.push_back({&a, &b, trigger, normal});
+    else
+        now_.push_back({&b, &a, trigger, -normal});
+}
+
+void ContactList::EndStep() {
+    messages_.clear();
+    std::sort(now_.begin(), now_.end(), Before);
+    size_t i = 0, j = 0;
+    while (i < now_.size() || j < before_.size()) {
+        if (j == before_.size() || (i < now_.size() && Before(now_[i], before_[j]))) {
+            Queue(now_[i++], Kind::Enter);
+        } else if (i == now_.size() || Before(before_[j], now_[i])) {
+            Queue(before_[j++], Kind::Exit);
+        } else {
+            if (now_[i].trigger) Queue(now_[i], Kind::Stay);
+            ++i, ++j;
+        }
+    }
+    std::swap(now_, before_);
+    std::sort(messages_.begin(), messages_.end(), [](const Message& x, const Message& y) {
+        return std::tie(x.selfOrder, x.otherOrder) < std::tie(y.selfOrder, y.otherOrder);
+    });
+}
+
+void ContactList::Queue(const Pair& pair, Kind kind) {
+    QueueOne(*pair.a, *pair.b, pair, kind, pair.normal);
+    QueueOne(*pair.b, *pair.a, pair, kind, -pair.normal);
+}
+
+void ContactList::QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal) {
+    messages_.push_back({Handle<Collider>(&self), Handle<Collider>(&other), self.order_, other.order_,
+                         self.switchOffs_, other.switchOffs_, kind, pair.trigger, normal});
+}
+
+void ContactList::Dispatch() {
+    for (size_t i = 0; i < messages_.size(); ++i) Deliver(messages_[i]);
+    messages_.clear();
+}
+
+void ContactList::Deliver(const Message& message) {
+    Collider* self = message.self.Get();
+    Collider* other = message.other.Get();
+    if (!self || !other || self->switchOffs_ != message.selfSwitchOffs || other->switchOffs_ != message.otherSwitchOffs)
+        return;
+    if (message.trigger) {
+        void (Component::*hook)(Collider&) = message.kind == Kind::Enter  ? &Component::OnTriggerEnter
+                                             : message.kind == Kind::Stay ? &Component::OnTriggerStay
+                                                                          : &Component::OnTriggerExit;
+        Send(*self, [&](Component& c) { (c.*hook)(*other); });
+        return;
+    }
+    Rigidbody* body = other->attachedRigidbody();
+    const Collision collision{body ? &body->gameObject() : &other->gameObject(), other, body, message.normal};
+    void (Component::*hook)(const Collision&) =
+        message.kind == Kind::Enter ? &Component::OnCollisionEnter : &Component::OnCollisionExit;
+    Send(*self, [&](Component& c) { (c.*hook)(collision); });
+}
+
+void ContactList::Forget(const Collider& collider) {
+    std::erase_if(before_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
+}
+
+} // namespace eng

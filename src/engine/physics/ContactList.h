@@ -1,0 +1,53 @@
+#pragma once
+// The pairs of colliders in contact, kept from one physics step to the next, and the messages
+// their changes raise. A step's messages are delivered in a stable order: by the creation order
+// of the receiving collider, then of the other one. A message whose collider was switched off
+// earlier in the same dispatch is dropped.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Collider;
+
+class ContactList {
+public:
+    // Each step lists the pairs in contact now; normal points from b towards a.
+    void BeginStep() { now_.clear(); }
+    void Add(Collider& a, Collider& b, bool trigger, const Vec3& normal);
+    // Compares the step's pairs with the previous step's and queues the messages.
+    void EndStep();
+    void Dispatch();
+    // A collider that goes off leaves its contacts without an exit.
+    void Forget(const Collider& collider);
+
+private:
+    struct Pair {
+        Collider* a; // the one created first
+        Collider* b;
+        bool trigger;
+        Vec3 normal;
+    };
+    enum class Kind : uint8_t { Enter, Stay, Exit };
+    struct Message {
+        Handle<Collider> self, other;
+        uint64_t selfOrder, otherOrder;
+        uint32_t selfSwitchOffs, otherSwitchOffs;
+        Kind kind;
+        bool trigger;
+        Vec3 normal; // towards self
+    };
+
+    static bool Before(const Pair& x, const Pair& y);
+    void Queue(const Pair& pair, Kind kind);
+    void QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal);
+    static void Deliver(const Message& message);
+
+    std::vector<Pair> now_, before_;
+    std::vector<Message> messages_;
+};
+
+} // namespace eng
