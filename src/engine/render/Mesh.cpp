@@ -1,0 +1,79 @@
+#include "engine/render/Mesh.h"
+
+#include <utility>
+
+#include "engine/anim/JsonAsset.h"
+#include "engine/core/FieldCodec.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* BuiltIn = "primitives/";
+constexpr std::pair<const char*, Primitive> PrimitiveNames[] = {
+    {"box", Primitive::Box},   {"sphere", Primitive::Sphere},   {"cylinder", Primitive::Cylinder},
+    {"plane", Primitive::Plane}, {"capsule", Primitive::Capsule},
+};
+
+Primitive FindPrimitive(const std::string& name, LoadContext& ctx) {
+    for (auto& [known, primitive] : PrimitiveNames)
+        if (name == known) return primitive;
+    ctx.Fail("'" + name + "' is not a primitive (box, sphere, cylinder, plane, capsule)");
+}
+
+void ReadVector(Vec3& out, const Json& part, const char* key, const std::string& at, LoadContext& ctx) {
+    if (!part.contains(key)) return;
+    ctx.key = at + "." + key;
+    codec::LoadFloats(&out[0], 3, part[key], ctx);
+}
+
+MeshPart ReadPart(const Json& entry, LoadContext& ctx) {
+    CheckKeys(entry, {"primitive", "position", "rotation", "scale", "material"}, ctx);
+    const std::string at = ctx.key;
+    MeshPart part;
+    ctx.key = at + ".primitive";
+    std::string name;
+    codec::LoadString(name, entry.value("primitive", Json()), ctx);
+    part.primitive = FindPrimitive(name, ctx);
+    ReadVector(part.position, entry, "position", at, ctx);
+    ReadVector(part.rotation, entry, "rotation", at, ctx);
+    ReadVector(part.scale, entry, "scale", at, ctx);
+    if (entry.contains("material")) {
+        ctx.key = at + ".material";
+        FieldCodec<std::shared_ptr<Material>>::Load(part.material, entry["material"], ctx);
+    }
+    return part;
+}
+
+std::shared_ptr<void> LoadMesh(const std::filesystem::path& file, const std::string& path) {
+    AssetContext ctx(Engine::Get().assets(), path);
+    if (path.starts_with(BuiltIn)) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->path = path;
+        MeshPart& part = mesh->parts.emplace_back();
+        part.primitive = FindPrimitive(path.substr(std::char_traits<char>::length(BuiltIn)), ctx);
+        return mesh;
+    }
+    return std::make_shared<Mesh>(Mesh::Read(ReadJsonFile(file), ctx));
+}
+
+[[maybe_unused]] const bool registered = Assets::RegisterLoader(typeid(Mesh), LoadMesh);
+
+} // namespace
+
+Mesh Mesh::Read(const Json& content, LoadContext& ctx) {
+    ctx.key.clear();
+    CheckKeys(content, {"parts"}, ctx);
+    Mesh mesh;
+    mesh.path = ctx.file;
+    ctx.key = "parts";
+    const Json& list = content.value("parts", Json());
+    if (!list.is_array() || list.empty()) ctx.Fail("expected a list of at least one part");
+    for (size_t i = 0; i < list.size(); ++i) {
+        ctx.key = ItemKey("parts", i);
+        mesh.parts.push_back(ReadPart(list[i], ctx));
+    }
+    return mesh;
+}
+
+} // namespace eng
