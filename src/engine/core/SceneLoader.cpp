@@ -1,7 +1,9 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -37,7 +39,17 @@ public:
     GameObject* current = nullptr;
 
     void Defer(std::function<void(LoadContext&)> fix) override {
-        fixes_.push_back({std::move(fix), file, objectPath, key, current});
+        fixes_.push_back({std::move(fix), file, objectPath, key, current, fieldOwner_, fieldKey_});
+    }
+
+    void ReadingField(const void* owner) override {
+        fieldOwner_ = owner;
+        fieldKey_ = key;
+        auto& read = fieldsRead_[owner];
+        if (std::find(read.begin(), read.end(), key) == read.end())
+            read.push_back(key);
+        else
+            std::erase_if(fixes_, [&](const Fix& f) { return f.fieldOwner == owner && f.fieldKey == key; });
     }
 
     GameObject* ResolveObject(const std::string& path) override {
@@ -101,10 +113,15 @@ private:
         std::function<void(LoadContext&)> run;
         std::string file, objectPath, key;
         Handle<GameObject> self;
+        const void* fieldOwner; // the field that queued it, for ReadingField
+        std::string fieldKey;
     };
     Engine& engine_;
     std::vector<GameObject*>* roots_;
     std::vector<Fix> fixes_;
+    const void* fieldOwner_ = nullptr;
+    std::string fieldKey_;
+    std::unordered_map<const void*, std::vector<std::string>> fieldsRead_;
 };
 
 class Builder {
@@ -293,6 +310,7 @@ void SceneLoader::LoadFields(const TypeInfo& type, void* self, const Json& field
         ctx.key = typeKey.empty() ? name : typeKey + "." + name;
         const FieldInfo* field = type.FindField(name);
         if (!field) ctx.Fail("unknown field of " + type.name);
+        ctx.ReadingField(self);
         try {
             field->load(self, value, ctx);
         } catch (const Json::exception& e) {

@@ -1,0 +1,130 @@
+#include "engine/ui/Binding.h"
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+namespace {
+
+bool Accepts(ArgKind kind, const Json& arg) {
+    switch (kind) {
+    case ArgKind::None: return false;
+    case ArgKind::Bool: return arg.is_boolean();
+    case ArgKind::Int: return arg.is_number_integer();
+    case ArgKind::Float: return arg.is_number();
+    case ArgKind::String: return arg.is_string();
+    case ArgKind::Object: return arg.is_object() && arg.size() == 1 && arg.contains("object") && arg["object"].is_string();
+    case ArgKind::Asset: return arg.is_object() && arg.size() == 1 && arg.contains("asset") && arg["asset"].is_string();
+    }
+    return false;
+}
+
+std::string Takes(const OpInfo& op) {
+    if (op.arg == ArgKind::None) return "'" + op.name + "' takes no argument";
+    if (op.arg == ArgKind::Object) return "'" + op.name + "' takes an object argument {\"object\": path}";
+    if (op.arg == ArgKind::Asset) return "'" + op.name + "' takes an asset argument {\"asset\": path}";
+    return "'" + op.name + "' takes a" + (op.arg == ArgKind::Int ? "n " : " ") + ArgKindName(op.arg) + " argument";
+}
+
+std::string RequiredText(const Json& spec, const char* key, LoadContext& ctx) {
+    if (!spec.contains(key) || !spec[key].is_string()) ctx.Fail(std::string("expected \"") + key + "\": a name");
+    return spec[key].get<std::string>();
+}
+
+} // namespace
+
+OpArg ArgOf(bool value) {
+    OpArg arg;
+    arg.kind = ArgKind::Bool;
+    arg.b = value;
+    return arg;
+}
+
+OpArg ArgOf(float value) {
+    OpArg arg;
+    arg.kind = ArgKind::Float;
+    arg.f = value;
+    return arg;
+}
+
+OpArg ArgOf(const std::string& value) {
+    OpArg arg;
+    arg.kind = ArgKind::String;
+    arg.s = value;
+    return arg;
+}
+
+void InvokeAll(std::vector<Binding> bindings) {
+    for (const auto& binding : bindings) binding.Invoke();
+}
+
+void Binding::Invoke(const OpArg& value) const {
+    GameObject* target = target_.Get();
+    if (!target) return;
+    Component* component = target->GetComponent(*type_);
+    if (!component) return;
+    if (arg_.kind == ArgKind::None) return op_->call(type_->self(*component), value);
+    OpArg own = arg_;
+    own.object = argObject_.Get();
+    op_->call(type_->self(*component), own);
+}
+
+void Binding::Load(const Json& spec, LoadContext& ctx, ArgKind passed) {
+    *this = Binding{};
+    if (!spec.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"} with an optional \"arg\"");
+    const std::string at = ctx.key;
+    for (auto& [key, value] : spec.items()) {
+        ctx.key = at + "." + key;
+        if (key != "target" && key != "component" && key != "call" && key != "arg") ctx.Fail("unknown key");
+    }
+    ctx.key = at + ".component";
+    const std::string typeName = RequiredText(spec, "component", ctx);
+    type_ = Registry::Find(typeName);
+    if (!type_ || type_->isRecord) ctx.Fail("unknown component type '" + typeName + "'");
+    ctx.key = at + ".call";
+    const std::string call = RequiredText(spec, "call", ctx);
+    op_ = type_->FindOp(call);
+    if (!op_) ctx.Fail(typeName + " has no operation '" + call + "'");
+    ctx.key = at + ".arg";
+    if (spec.contains("arg"))
+        ReadArg(spec["arg"], ctx);
+    else if (op_->arg != ArgKind::None && op_->arg != passed)
+        ctx.Fail(Takes(*op_) + (passed == ArgKind::None ? "" : std::string(", and the control passes a ") + ArgKindName(passed)));
+    ctx.key = at + ".target";
+    ResolveTarget(spec, ctx);
+    ctx.key = at;
+}
+
+void Binding::ReadArg(const Json& arg, LoadContext& ctx) {
+    if (!Accepts(op_->arg, arg)) ctx.Fail(Takes(*op_) + ", not " + arg.dump());
+    arg_.kind = op_->arg;
+    switch (op_->arg) {
+    case ArgKind::None: break;
+    case ArgKind::Bool: codec::LoadBool(arg_.b, arg, ctx); break;
+    case ArgKind::Int: codec::LoadInt(arg_.i, arg, ctx); break;
+    case ArgKind::Float: codec::LoadFloat(arg_.f, arg, ctx); break;
+    case ArgKind::String: codec::LoadString(arg_.s, arg, ctx); break;
+    case ArgKind::Object: {
+        const std::string path = arg["object"].get<std::string>();
+        ctx.Defer([this, path](LoadContext& where) { argObject_ = where.ResolveObject(path); });
+        break;
+    }
+    case ArgKind::Asset: arg_.asset = ctx.LoadAsset(op_->assetType, arg["asset"].get<std::string>()); break;
+    }
+}
+
+void Binding::ResolveTarget(const Json& spec, LoadContext& ctx) {
+    const std::string path = RequiredText(spec, "target", ctx);
+    ctx.Defer([this, path](LoadContext& where) {
+        GameObject* object = where.ResolveObject(path);
+        codec::ComponentNamed(*object, type_->name, where);
+        target_ = object;
+    });
+}
+
+void Binding::Remap(const Remapper& map) {
+    if (GameObject* target = target_.Get()) target_ = map.MapObject(target);
+    if (GameObject* object = argObject_.Get()) argObject_ = map.MapObject(object);
+}
+
+} // namespace eng

@@ -1,0 +1,14 @@
+#pragma once
+// The root of an interface tree, covering the whole screen. Canvases with a higher sort order are
+// drawn, and take the pointer, on top of the others; equal orders stack in hierarchy order. A
+// switched-off canvas hides its tree.
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class Canvas : public Component {
+public:
+    int sortOrder = 0;
+};
+
+} // namespace eng

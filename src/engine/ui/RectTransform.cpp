@@ -1,0 +1,44 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+MUD_COMPONENT(RectTransform) {
+    t.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+Vec2 RectTransform::anchoredPosition() const { return Vec2(transform().localPosition()); }
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    const Vec3 local = transform().localPosition();
+    transform().SetLocalPosition({position.x, position.y, local.z});
+}
+
+RectTransform::Placement RectTransform::PlaceInside(const Transform* parent) {
+    const Placement screen{{{0, 0}, Input::screenSize()}, {1, 1}};
+    for (const Transform* t = parent; t; t = t->parent()) {
+        const GameObject& object = t->gameObject();
+        if (object.GetComponent<Canvas>()) return screen;
+        if (const auto* rect = object.GetComponent<RectTransform>()) return rect->Place();
+    }
+    return screen;
+}
+
+RectTransform::Placement RectTransform::Place() const {
+    if (GetComponent<Canvas>()) return PlaceInside(nullptr);
+    const Placement parent = PlaceInside(transform().parent());
+    const Vec2 low = parent.rect.min + anchorMin * parent.rect.size;
+    const Vec2 span = (anchorMax - anchorMin) * parent.rect.size;
+    const Vec2 pivotPoint = low + span * pivot + anchoredPosition() * parent.scale;
+    const Vec2 ownScale = Vec2(transform().localScale());
+    const Vec2 size = (span + sizeDelta * parent.scale) * ownScale;
+    return {{pivotPoint - pivot * size, size}, parent.scale * ownScale};
+}
+
+} // namespace eng

@@ -1,0 +1,25 @@
+#include "engine/ui/UiImage.h"
+
+#include <algorithm>
+
+namespace eng {
+
+MUD_COMPONENT_NAMED(UiImage, "Image") { UiImage::Reflect(t); }
+
+void UiImage::Reflect(TypeBuilder<UiImage>& t) {
+    Graphic::Reflect(t);
+    t.Field("sprite", &UiImage::sprite)
+        .Field("type", &UiImage::type)
+        .Field("fillMethod", &UiImage::fillMethod)
+        .Field("fillAmount", &UiImage::fillAmount_)
+        .Enum<ImageType>({{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}})
+        .Enum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
+                           {"Vertical", FillMethod::Vertical},
+                           {"Radial360", FillMethod::Radial360}});
+}
+
+float UiImage::fillAmount() const { return std::clamp(fillAmount_, 0.0f, 1.0f); }
+
+void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+} // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+// A picture ("Image" in scene files; eng::Image is a PNG's pixels): a sprite by name, tinted by
+// the colour. A filled image shows only a share of its sprite (a countdown ring, a progress bar),
+// swept as its fill method says.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class UiImage : public Graphic {
+public:
+    std::string sprite; // empty: a plain rectangle of the colour
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+
+    // The share shown when filled, kept within 0..1 (also when content gives more).
+    float fillAmount() const;
+    void SetFillAmount(float amount);
+
+    static void Reflect(TypeBuilder<UiImage>& t);
+
+private:
+    float fillAmount_ = 1;
+};
+
+} // namespace eng

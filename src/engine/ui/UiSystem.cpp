@@ -1,0 +1,125 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+[[maybe_unused]] const bool registered = RegisterSubsystem(50, [] { return std::make_unique<UiSystem>(); });
+
+bool IsRaycastTarget(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (const auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic && graphic->raycastTarget) return true;
+        if (dynamic_cast<const Selectable*>(c.get())) return true;
+    }
+    return false;
+}
+
+struct Hit {
+    GameObject* element = nullptr;
+    int sortOrder = 0;
+};
+
+// Depth first in hierarchy order, so that of two targets with the same sort order the later one,
+// drawn on top, wins.
+void FindTopmost(GameObject& object, const Canvas* canvas, Vec2 point, Hit& best) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* own = object.GetComponent<Canvas>()) canvas = own->enabled() ? own : nullptr;
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (canvas && rect && IsRaycastTarget(object) && rect->screenRect().Contains(point) &&
+        (!best.element || canvas->sortOrder >= best.sortOrder))
+        best = {&object, canvas->sortOrder};
+    for (Transform* child : object.transform().children()) FindTopmost(child->gameObject(), canvas, point, best);
+}
+
+Selectable* ControlOf(GameObject* element) {
+    for (Transform* t = element ? &element->transform() : nullptr; t; t = t->parent())
+        for (Selectable* control : t->gameObject().GetComponents<Selectable>())
+            if (control->isActiveAndEnabled()) return control;
+    return nullptr;
+}
+
+} // namespace
+
+UiSystem& UiSystem::Get() { return Engine::Get().System<UiSystem>(); }
+
+GameObject* UiSystem::ElementAt(Vec2 point) const {
+    Hit best;
+    for (GameObject* root : Engine::Get().roots()) FindTopmost(*root, nullptr, point, best);
+    return best.element;
+}
+
+bool UiSystem::PointerDown(Vec2 point) {
+    Release(false);
+    GameObject* element = ElementAt(point);
+    Selectable* control = ControlOf(element);
+    FocusOnly(control);
+    pointerTaken_ = element != nullptr;
+    if (control && control->IsInteractable()) Press(*control);
+    return pointerTaken_;
+}
+
+bool UiSystem::PointerMove(Vec2 point) {
+    if (Selectable* control = pressed_.Get(); control && control->IsInteractable()) control->OnDrag(point);
+    return pointerTaken_;
+}
+
+bool UiSystem::PointerUp(Vec2 point) {
+    const bool taken = pointerTaken_;
+    pointerTaken_ = false;
+    if (pressed_) Release(ControlOf(ElementAt(point)) == pressed_.Get());
+    return taken;
+}
+
+bool UiSystem::Tap(GameObject& object) {
+    Selectable* control = ControlOf(&object);
+    if (!control || !control->IsInteractable()) return false;
+    Release(false);
+    FocusOnly(control);
+    Press(*control);
+    Release(true);
+    return true;
+}
+
+void UiSystem::Press(Selectable& control) {
+    pressed_ = &control;
+    control.OnPointerDown();
+}
+
+void UiSystem::Release(bool click) {
+    const Handle<Selectable> control = pressed_;
+    pressed_ = nullptr;
+    if (!control) return;
+    control->OnPointerUp();
+    if (click && control && control->IsInteractable()) control->OnClick();
+}
+
+// A press anywhere but on the focused field ends its edit.
+void UiSystem::FocusOnly(const Selectable* control) {
+    if (focused_ && focused_.Get() != control) Unfocus();
+}
+
+InputField* UiSystem::focused() const {
+    InputField* field = focused_.Get();
+    return field && field->IsInteractable() ? field : nullptr;
+}
+
+void UiSystem::Focus(InputField& field) {
+    if (focused_.Get() == &field) return;
+    Unfocus();
+    focused_ = &field;
+}
+
+void UiSystem::Unfocus() {
+    const Handle<InputField> field = focused_;
+    focused_ = nullptr;
+    if (field && field->IsInteractable()) field->EndEdit();
+}
+
+} // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// Hands the pointer to the interface. The element that takes a point is the topmost raycast
+// target under it (an active element with a RectTransform and a switched-on raycast-target
+// graphic or control), ordered by its canvas's sort order, then by hierarchy order with later
+// siblings on top. The control it belongs to is the nearest switched-on one at or above it; when
+// that control is interactable it is pressed, dragged and released, and a release over the
+// control it was pressed on is a click. An element without such a control (a popup's backdrop, a
+// greyed-out button) still takes the point, so nothing behind it hears the pointer.
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Subsystem.h"
+
+namespace eng {
+
+class InputField;
+class Selectable;
+
+class UiSystem : public Subsystem {
+public:
+    static UiSystem& Get();
+
+    // The pointer, from the window, in pixels with y up. Each returns whether the interface has
+    // the pointer (the press began over an element), so that the game does not take it for a swipe.
+    bool PointerDown(Vec2 point);
+    bool PointerMove(Vec2 point);
+    bool PointerUp(Vec2 point);
+    // A press and release on the control at or above an object, wherever it is on the screen. False,
+    // and nothing happens, when there is no such control or it is not interactable.
+    bool Tap(GameObject& object);
+
+    GameObject* ElementAt(Vec2 point) const;
+    Selectable* pressed() const { return pressed_.Get(); }
+    // The input field being typed into, if it is still interactable.
+    InputField* focused() const;
+    void Focus(InputField& field);
+    void Unfocus(); // ends the edit
+
+private:
+    void Press(Selectable& control);
+    void Release(bool click);
+    void FocusOnly(const Selectable* control);
+
+    Handle<Selectable> pressed_;
+    Handle<InputField> focused_;
+    bool pointerTaken_ = false;
+};
+
+} // namespace eng
