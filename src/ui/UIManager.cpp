@@ -20,12 +20,12 @@ MUD_COMPONENT(UIManager) {
         .Field("txCoin", &UIManager::txCoin)
         .Field("txLevel", &UIManager::txLevel)
         .Field("markToggleAnim", &UIManager::markToggleAnim)
+        .Field("animShopButton", &UIManager::animShopButton)
         .Field("textTimeAfterWinActualCoins", &UIManager::textTimeAfterWinActualCoins)
         .Field("textTimeAfterWinCoinsInLevel", &UIManager::textTimeAfterWinCoinsInLevel)
         .Field("desabledTime", &UIManager::desabledTime)
         .Field("configLevelInputField", &UIManager::configLevelInputField)
         .Field("shopMyCoins", &UIManager::shopMyCoins)
-        .Field("animShopButton", &UIManager::animShopButton)
         .Op("WinHud", &UIManager::WinHud)
         .Op("WinActiveAnimButton", &UIManager::WinActiveAnimButton)
         .Op("DisableAdButtons", &UIManager::DisableAdButtons);

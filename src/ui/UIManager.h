@@ -28,12 +28,12 @@ public:
     eng::Handle<eng::Text> txCoin;
     eng::Handle<eng::Text> txLevel;
     eng::Handle<eng::Animator> markToggleAnim;
+    eng::Handle<eng::Animator> animShopButton;
     eng::Handle<eng::Text> textTimeAfterWinActualCoins;
     eng::Handle<eng::Text> textTimeAfterWinCoinsInLevel;
     bool desabledTime = true;
     eng::Handle<eng::InputField> configLevelInputField;
     eng::Handle<eng::Text> shopMyCoins;
-    eng::Handle<eng::Animator> animShopButton;
 
     void Awake() override;
 
