@@ -75,6 +75,7 @@ public:
     }
 
     void ResolveAll() {
+        StructureChanged();
         for (auto& fix : fixes_) {
             file = fix.file;
             objectPath = fix.objectPath;
@@ -85,7 +86,10 @@ public:
         fixes_.clear();
     }
 
-    GameObject* Lookup(const std::string& path) const {
+    // Lookups index children by name as they go; building and removing objects drops the index.
+    void StructureChanged() { childrenByName_.clear(); }
+
+    GameObject* Lookup(const std::string& path) {
         if (path == ".") return current;
         if (path.rfind("./", 0) == 0) return Below(current, path.substr(2));
         if (templateRoot) return Below(templateRoot, path);
@@ -102,11 +106,23 @@ public:
     Engine& engine() { return engine_; }
 
 private:
-    static GameObject* Below(GameObject* from, const std::string& path) {
-        if (!from) return nullptr;
-        if (path.empty() || path == ".") return from;
-        Transform* t = from->transform().Find(path);
-        return t ? &t->gameObject() : nullptr;
+    // Like Transform::Find: the first child of each name, a name at a time.
+    GameObject* Below(GameObject* from, std::string_view path) {
+        if (path == ".") return from;
+        while (from && !path.empty()) {
+            const size_t slash = path.find('/');
+            from = ChildNamed(*from, path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        }
+        return from;
+    }
+
+    GameObject* ChildNamed(GameObject& parent, std::string_view name) {
+        auto [children, fresh] = childrenByName_.try_emplace(&parent);
+        if (fresh)
+            for (Transform* c : parent.transform().children()) children->second.emplace(c->gameObject().name(), &c->gameObject());
+        const auto found = children->second.find(name);
+        return found == children->second.end() ? nullptr : found->second;
     }
 
     struct Fix {
@@ -122,6 +138,7 @@ private:
     const void* fieldOwner_ = nullptr;
     std::string fieldKey_;
     std::unordered_map<const void*, std::vector<std::string>> fieldsRead_;
+    std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> childrenByName_;
 };
 
 class Builder {
@@ -291,6 +308,7 @@ void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>
         ctx.objectPath.clear();
         if (spec.is_object() && spec.value("override", false)) {
             const std::string path = spec.value("name", std::string());
+            ctx.StructureChanged();
             GameObject* target = ctx.Lookup(path);
             if (target && !target->transform().parent() && spec.value("remove", false))
                 std::erase(roots, target);
