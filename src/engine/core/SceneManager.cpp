@@ -95,7 +95,7 @@ std::optional<std::string> SceneManager::LoadNow(const std::string& name) {
 }
 
 void SceneManager::EndFrame() {
-    if (!pending_) return;
+    if (!pending_ || holdLoads_) return;
     if (pendingOp_) {
         // A background load reports progress for a frame before the scene changes, and waits
         // at 0.9 while activation is held back.

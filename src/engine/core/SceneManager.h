@@ -47,6 +47,10 @@ public:
     // The most recent load failure (content error), empty when none.
     const std::string& lastError() const { return lastError_; }
 
+    // While held, a requested load stays pending instead of happening (the simulator reports the
+    // scene a run would go to without leaving the level it plays).
+    void HoldLoads(bool hold) { holdLoads_ = hold; }
+
     // Called by the engine once per frame, after deferred destruction.
     void EndFrame();
 
@@ -61,6 +65,7 @@ private:
     std::optional<std::string> pending_;
     std::shared_ptr<AsyncOperation> pendingOp_;
     int asyncFramesLeft_ = 0;
+    bool holdLoads_ = false;
     std::string lastError_;
 };
 

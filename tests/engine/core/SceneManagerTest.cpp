@@ -76,6 +76,19 @@ TEST_F(SceneManagerTest, ARequestedLoadHappensAtTheEndOfTheFrameAndTheFirstReque
         << "the old scene lived to the end of the frame";
 }
 
+TEST_F(SceneManagerTest, AHeldLoadStaysPendingUntilReleased) {
+    Load("lifecycle");
+    engine().scenes().HoldLoads(true);
+    engine().scenes().LoadScene("base");
+    runner.RunFrames(3);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "lifecycle");
+    ASSERT_TRUE(engine().scenes().loadPending());
+    EXPECT_EQ(engine().scenes().pendingScene(), "base");
+    engine().scenes().HoldLoads(false);
+    runner.RunFrame();
+    EXPECT_EQ(engine().scenes().activeSceneName(), "base");
+}
+
 TEST_F(SceneManagerTest, TheOldSceneIsDestroyedBeforeTheNewOneIsCreatedSoSingletonsAreClaimedAfresh) {
     Load("keeper-first");
     runner.RunFrame();
