@@ -38,6 +38,13 @@ void FindTopmost(GameObject& object, const Canvas* canvas, Vec2 point, Hit& best
     for (Transform* child : object.transform().children()) FindTopmost(child->gameObject(), canvas, point, best);
 }
 
+// Drawn at all: on a switched-on canvas (the nearest one at or above it).
+bool Shown(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->enabled();
+    return false;
+}
+
 Selectable* ControlOf(GameObject* element) {
     for (Transform* t = element ? &element->transform() : nullptr; t; t = t->parent())
         for (Selectable* control : t->gameObject().GetComponents<Selectable>())
@@ -79,7 +86,7 @@ bool UiSystem::PointerUp(Vec2 point) {
 
 bool UiSystem::Tap(GameObject& object) {
     Selectable* control = ControlOf(&object);
-    if (!control || !control->IsInteractable()) return false;
+    if (!control || !control->IsInteractable() || !Shown(control->gameObject())) return false;
     Release(false);
     FocusOnly(control);
     Press(*control);
