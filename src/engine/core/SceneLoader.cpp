@@ -160,8 +160,12 @@ public:
             object = &ctx_.engine().CreateDetached(name);
         }
         if (parent) object->transform().SetParent(parent, false);
-        built_.push_back(object);
-        Apply(*object, spec);
+        try {
+            Apply(*object, spec);
+        } catch (...) {
+            if (!parent) ctx_.engine().DeleteDetached(*object); // a child goes with its root
+            throw;
+        }
         return *object;
     }
 
@@ -197,8 +201,6 @@ public:
         rest.erase("remove");
         Apply(*target, rest);
     }
-
-    const std::vector<GameObject*>& built() const { return built_; }
 
 private:
     void At(GameObject& object, const std::string& key) {
@@ -277,7 +279,6 @@ private:
     }
 
     BuildContext& ctx_;
-    std::vector<GameObject*> built_;
 };
 
 void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>& roots,
