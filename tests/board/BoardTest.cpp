@@ -23,10 +23,11 @@ namespace test {
 
 std::shared_ptr<eng::AnimatorController> States(std::initializer_list<const char*> states,
                                                 std::initializer_list<const char*> flags) {
+    static const auto none = std::make_shared<const eng::AnimationClip>();
     auto controller = std::make_shared<eng::AnimatorController>();
     controller->path = "test";
-    controller->states.push_back({"Empty", nullptr, {}});
-    for (const char* state : states) controller->states.push_back({state, nullptr, {}});
+    controller->states.push_back({"Empty", none, {}});
+    for (const char* state : states) controller->states.push_back({state, none, {}});
     for (const char* flag : flags) controller->parameters.push_back({flag, false});
     return controller;
 }
