@@ -78,6 +78,33 @@ TEST_F(LineTest, RaycastReachesAsFarAsAsked) {
     EXPECT_NEAR(hit.distance, 39.5f, Near);
 }
 
+// Rays in every direction over a scattered board find what testing every tile one by one finds.
+TEST_F(LineTest, AgreesWithTestingEveryBoxAcrossABoard) {
+    std::vector<eng::GameObject*> tiles;
+    for (int x = -8; x <= 8; ++x)
+        for (int z = -8; z <= 8; ++z)
+            if ((x * 7 + z * 13 + 100) % 5 == 0)
+                tiles.push_back(&Box("Tile", Vec3(static_cast<float>(x), 0.5f, static_cast<float>(z))));
+    const Vec3 origin(0.3f, 0.5f, 0.7f);
+    for (int i = 0; i < 360; i += 7) {
+        const float angle = glm::radians(static_cast<float>(i));
+        const Vec3 direction(std::cos(angle), 0, std::sin(angle));
+        std::optional<float> nearest;
+        for (eng::GameObject* tile : tiles) {
+            const eng::Aabb box = BoxOf(*tile).bounds();
+            if (box.Contains(origin)) continue;
+            const auto d = box.Raycast(origin, direction, 30, nullptr);
+            if (d && (!nearest || *d < *nearest)) nearest = d;
+        }
+        eng::RaycastHit hit;
+        const bool found = eng::Physics::Raycast(origin, direction, 30, eng::LayerMask::Everything(), &hit);
+        ASSERT_EQ(found, nearest.has_value()) << "angle " << i;
+        if (found) {
+            EXPECT_NEAR(hit.distance, *nearest, Near) << "angle " << i;
+        }
+    }
+}
+
 TEST_F(LineTest, RejectsLinesThatAreNotLines) {
     Box("Wall", Vec3(0, 0.5f, 0));
     const float nan = std::numeric_limits<float>::quiet_NaN();

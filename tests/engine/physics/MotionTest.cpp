@@ -51,9 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sweeping,
 
 using Motion = PhysicsTest;
 
+// Along a row of unit wall tiles: the slide goes on past the seams between them.
 TEST_F(Motion, OnlyThePartOfTheVelocityIntoTheWallIsRemoved) {
     eng::GameObject& mover = Box("Mover", Vec3(0, 0.5f, 0), Body::Dynamic, false, Vec3(0.8f));
-    Box("Wall", Vec3(1, 0.5f, 0), Body::Static, false, Vec3(1, 1, 40));
+    for (int z = -1; z <= 3; ++z) Box("Wall", Vec3(1, 0.5f, static_cast<float>(z)));
     BodyOf(mover).velocity = Vec3(5, 0, 5);
     Step(10);
     EXPECT_NEAR(mover.transform().position().x, 0.1f, Near);
@@ -70,6 +71,15 @@ TEST_F(Motion, VelocityLastsWithoutGravityOrDrag) {
     EXPECT_NEAR(at.y, 0.5f, Near);
     EXPECT_NEAR(at.z, -2, Near);
     EXPECT_EQ(BodyOf(mover).velocity, Vec3(3, 0, -2));
+}
+
+// A body that ended up inside another one (dynamic bodies are never pushed apart) can leave it.
+TEST_F(Motion, BodyInsideAnotherCanMoveOut) {
+    eng::GameObject& mover = Box("Mover", Vec3(0, 0.5f, 0), Body::Dynamic);
+    Box("Walker", Vec3(0.5f, 0.5f, 0), Body::Dynamic);
+    BodyOf(mover).velocity = Vec3(-5, 0, 0);
+    Step(10);
+    EXPECT_NEAR(mover.transform().position().x, -1, Near);
 }
 
 struct PlacedCase {
