@@ -1,0 +1,175 @@
+#include "engine/backend/sdl/GameWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/FontSet.h"
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/FrameStats.h"
+#include "engine/backend/sdl/RenderTarget.h"
+#include "engine/backend/sdl/SceneCollector.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/backend/sdl/UiCollector.h"
+#include "engine/backend/sdl/UiRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int DefaultFrameRate = 60;
+constexpr float LongestStep = 0.1f;
+
+WindowOptions WindowFor(const GameOptions& options) {
+    WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.hidden = !options.screenshot.empty() && !options.stats;
+    // Measurements time the work of a frame, not the wait for the display.
+    window.vsync = !options.stats;
+    return window;
+}
+
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+} // namespace
+
+// Everything that needs the window's OpenGL context, made after it and destroyed before it.
+struct GameWindow::Parts {
+    explicit Parts(const GameOptions& options)
+        : window(WindowFor(options)), input(window), fonts(options.cjkFont), texts(fonts), scene(textures),
+          interface(textures, texts) {}
+
+    SdlWindow window;
+    SdlInput input;
+    TextureCache textures;
+    FontSet fonts;
+    TextCache texts;
+    SceneRenderer scene;
+    UiRenderer interface;
+    RenderTarget target;
+    SceneCollector sceneItems;
+    UiCollector interfaceItems;
+    FramePacer pacer;
+    FrameStats stats;
+};
+
+GameWindow::GameWindow(const std::filesystem::path& contentDir, GameOptions options)
+    : options_(std::move(options)), runner_(contentDir), parts_(std::make_unique<Parts>(options_)) {
+    if (options_.stats && options_.frames == 0) options_.frames = 600;
+    if (!options_.scripted()) runner_.engine().System<AudioSystem>().SetOutput(std::make_unique<SdlAudioOutput>());
+}
+
+GameWindow::~GameWindow() = default;
+
+int GameWindow::Run(const std::string& scene) {
+    Application::ClearQuit();
+    Input::SetScreenSize(parts_->window.drawableSize());
+    if (std::optional<std::string> error = runner_.LoadScene(scene)) {
+        std::fprintf(stderr, "mudslide: %s\n", error->c_str());
+        return 1;
+    }
+    while (Step()) {
+    }
+    if (!options_.screenshot.empty() && !WriteScreenshot()) return 1;
+    if (options_.stats) PrintStats(scene);
+    return 0;
+}
+
+// One frame; false once the run is over.
+bool GameWindow::Step() {
+    Parts& p = *parts_;
+    p.input.Poll(!options_.scripted());
+    if (p.input.quitRequested() || Application::QuitRequested()) return false;
+    Input::SetScreenSize(p.window.drawableSize());
+    bool more = true;
+    if (options_.scripted())
+        more = ScriptStep();
+    else
+        PlayerStep();
+    const auto start = std::chrono::steady_clock::now();
+    runner_.RunFrame();
+    Draw();
+    if (options_.stats) {
+        glFinish();
+        p.stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    p.window.Swap();
+    ++framesRun_;
+    if (!options_.scripted()) {
+        const int target = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : DefaultFrameRate;
+        p.pacer.Wait(target, p.window.vsync(), RefreshRate(p.window.handle()));
+    }
+    return more && !Application::QuitRequested();
+}
+
+// The next scripted swipe goes in once the game is ready for it; false when this frame is the last.
+bool GameWindow::ScriptStep() {
+    runner_.SetFrameTime(HeadlessRunner::DefaultFrameTime);
+    const bool ready = runner_.queuedFrames() == 0 && framesRun_ >= WarmUpFrames && options_.readyForSwipe();
+    if (!options_.swipes.empty() && runner_.queuedFrames() == 0) {
+        if (ready || ++waitedForSwipe_ > SwipeTimeoutFrames) {
+            if (!ready) Log::Warning("the game was not ready for the next swipe in time; swiping anyway");
+            runner_.Swipe(options_.swipes.front(), KeySwipeFinger);
+            options_.swipes.erase(options_.swipes.begin());
+            waitedForSwipe_ = 0;
+        }
+        return true;
+    }
+    return !(ready && framesRun_ + 1 >= options_.frames);
+}
+
+void GameWindow::PlayerStep() {
+    Parts& p = *parts_;
+    runner_.SetFrameTime(p.pacer.Step(LongestStep));
+    if (runner_.queuedFrames() > 0) return; // a key's swipe is still being played
+    if (std::optional<SwipeDirection> swipe = p.input.TakeSwipe())
+        runner_.Swipe(*swipe, KeySwipeFinger);
+    else
+        runner_.Queue(p.input.NextFrame());
+}
+
+void GameWindow::Draw() {
+    Parts& p = *parts_;
+    const Vec2 size = p.window.drawableSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    p.target.Bind(width, height);
+    p.scene.Draw(p.sceneItems.Collect(), width, height);
+    p.interface.Draw(p.interfaceItems.Collect(Time::time()), width, height);
+    p.texts.EndFrame();
+    p.target.CopyToWindow(width, height);
+}
+
+bool GameWindow::WriteScreenshot() const {
+    std::string error;
+    if (WritePng(options_.screenshot, parts_->target.Read(), &error)) return true;
+    std::fprintf(stderr, "mudslide: %s\n", error.c_str());
+    return false;
+}
+
+void GameWindow::PrintStats(const std::string& scene) const {
+    const Parts& p = *parts_;
+    const Vec2 size = p.window.drawableSize();
+    std::printf("scene %s at %dx%d on %s\n", scene.c_str(), static_cast<int>(size.x),
+                static_cast<int>(size.y), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("frames %zu, frame time (simulation + drawing): average %.2f ms, 99th percentile %.2f ms\n",
+                p.stats.count(), p.stats.Average(), p.stats.Percentile(0.99));
+    std::printf("draw calls per frame: scene %d, interface %d\n", p.scene.drawCalls(), p.interface.drawCalls());
+}
+
+} // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// The game in a window: the engine driven frame by frame (by the player, or by a script of swipes
+// for pictures and measurements), drawn with OpenGL and heard through SDL_mixer.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessRunner.h"
+
+namespace eng {
+
+struct GameOptions {
+    // A scripted run (any of these given) plays at a fixed frame time with the pointers ignored:
+    // the swipes one after another, then frames until at least `frames` have run in all.
+    std::vector<SwipeDirection> swipes;
+    int frames = 0;
+    std::filesystem::path screenshot; // written after the last frame
+    bool stats = false;               // print frame-time figures at the end
+    int width = 540, height = 960;
+    bool fullscreen = false;
+    std::filesystem::path cjkFont;    // instead of the one fontconfig finds
+    // Whether the game is ready for the next scripted swipe (the animal has stopped).
+    std::function<bool()> readyForSwipe = [] { return true; };
+
+    bool scripted() const { return !swipes.empty() || frames > 0 || !screenshot.empty() || stats; }
+};
+
+class GameWindow {
+public:
+    // Keys ask for swipes with a finger of their own, apart from the mouse and screen fingers.
+    static constexpr int KeySwipeFinger = 10;
+    // Frames a scripted run lets the scene settle before its first swipe.
+    static constexpr int WarmUpFrames = 10;
+    // A scripted swipe waits at most this many frames for the game to be ready.
+    static constexpr int SwipeTimeoutFrames = 1200;
+
+    GameWindow(const std::filesystem::path& contentDir, GameOptions options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Plays the scene until the window closes, the game quits or the script is done; the exit status.
+    int Run(const std::string& scene);
+
+private:
+    struct Parts;
+    bool Step();
+    bool ScriptStep();
+    void PlayerStep();
+    void Draw();
+    bool WriteScreenshot() const;
+    void PrintStats(const std::string& scene) const;
+
+    GameOptions options_;
+    HeadlessRunner runner_;
+    std::unique_ptr<Parts> parts_;
+    int framesRun_ = 0;
+    int waitedForSwipe_ = 0;
+};
+
+} // namespace eng

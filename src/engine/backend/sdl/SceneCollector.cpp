@@ -1,0 +1,153 @@
+#include "engine/backend/sdl/SceneCollector.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace eng {
+
+namespace {
+
+Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+glm::mat4 PartPose(const MeshPart& part) {
+    return glm::translate(glm::mat4(1.0f), part.position) * glm::mat4_cast(QuatFromEuler(part.rotation)) *
+           glm::scale(glm::mat4(1.0f), part.scale);
+}
+
+SceneView ViewOf(const Camera& camera) {
+    SceneView view;
+    view.position = camera.transform().position();
+    view.rotation = camera.transform().rotation();
+    view.orthographic = camera.orthographic;
+    view.orthographicSize = camera.orthographicSize;
+    view.fieldOfView = camera.fieldOfView;
+    view.nearClip = camera.nearClipPlane;
+    view.farClip = camera.farClipPlane;
+    view.background = camera.backgroundColor;
+    return view;
+}
+
+SceneLight LightOf(const Light& light) {
+    SceneLight scene;
+    scene.direction = light.transform().forward();
+    scene.colour = Vec3(light.color.r, light.color.g, light.color.b) * light.intensity;
+    scene.shadows = light.shadows;
+    scene.shadowStrength = light.shadowStrength;
+    return scene;
+}
+
+} // namespace
+
+Vec3 SceneCollector::HalfExtent(Primitive primitive) {
+    switch (primitive) {
+    case Primitive::Box:
+    case Primitive::Sphere: return {0.5f, 0.5f, 0.5f};
+    case Primitive::Cylinder:
+    case Primitive::Capsule: return {0.5f, 1, 0.5f};
+    case Primitive::Plane: return {5, 0, 5};
+    }
+    return {0.5f, 0.5f, 0.5f};
+}
+
+const SceneDrawList& SceneCollector::Collect() {
+    for (MeshBatch& batch : list_.batches) batch.instances.clear();
+    list_.particles.clear();
+    list_.trails.clear();
+    list_.light.reset();
+    list_.view.reset();
+    list_.boundsMin = Vec3(1e30f);
+    list_.boundsMax = Vec3(-1e30f);
+    for (GameObject* root : Engine::Get().roots()) Visit(*root);
+    if (const Camera* camera = Camera::Main()) list_.view = ViewOf(*camera);
+    return list_;
+}
+
+void SceneCollector::Visit(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        Component* c = component.get();
+        if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
+            if (auto* filter = object.GetComponent<MeshFilter>(); filter && filter->enabled() && filter->mesh)
+                AddMesh(*renderer, *filter);
+        } else if (auto* effect = dynamic_cast<ParticleSystem*>(c)) {
+            AddParticles(*effect);
+        } else if (auto* trail = dynamic_cast<TrailRenderer*>(c)) {
+            AddTrail(*trail);
+        } else if (auto* light = dynamic_cast<Light*>(c); light && !list_.light) {
+            list_.light = LightOf(*light);
+        }
+    }
+    for (Transform* child : object.transform().children()) Visit(child->gameObject());
+}
+
+MeshBatch& SceneCollector::BatchFor(Primitive primitive, const std::string& texture, bool transparent) {
+    auto key = std::make_tuple(primitive, texture, transparent);
+    auto found = batchIndex_.find(key);
+    if (found != batchIndex_.end()) return list_.batches[found->second];
+    batchIndex_.emplace(key, list_.batches.size());
+    MeshBatch& batch = list_.batches.emplace_back();
+    batch.primitive = primitive;
+    batch.texture = texture;
+    batch.transparent = transparent;
+    return batch;
+}
+
+void SceneCollector::GrowBounds(const MeshInstance& instance, Primitive primitive) {
+    const Vec3 centre(instance.model[3]);
+    const Vec3 half = HalfExtent(primitive);
+    Vec3 extent(0);
+    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(instance.model[axis])) * half[axis];
+    list_.boundsMin = glm::min(list_.boundsMin, centre - extent);
+    list_.boundsMax = glm::max(list_.boundsMax, centre + extent);
+}
+
+void SceneCollector::AddMesh(const MeshRenderer& renderer, const MeshFilter& filter) {
+    const glm::mat4& world = renderer.transform().localToWorld();
+    static const Material plain;
+    for (const MeshPart& part : filter.mesh->parts) {
+        const Material* material = renderer.MaterialOf(part);
+        if (!material) material = &plain;
+        MeshInstance instance;
+        instance.model = world * PartPose(part);
+        instance.colour = ToVec4(material->color) * ToVec4(renderer.color);
+        instance.emissive = ToVec4(material->emissive);
+        const bool transparent = instance.colour.a < 1;
+        BatchFor(part.primitive, material->texture, transparent).instances.push_back(instance);
+        if (!transparent) GrowBounds(instance, part.primitive);
+    }
+}
+
+void SceneCollector::AddParticles(const ParticleSystem& effect) {
+    for (const ParticleSystem::Particle& p : effect.particles()) {
+        MeshInstance instance;
+        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), p.position), Vec3(p.size));
+        instance.colour = ToVec4(p.color);
+        // Particles fade out over their life rather than vanishing.
+        if (p.lifetime > 0) instance.colour.a *= glm::clamp(1 - p.age / p.lifetime, 0.0f, 1.0f);
+        list_.particles.push_back(instance);
+    }
+}
+
+void SceneCollector::AddTrail(const TrailRenderer& trail) {
+    if (trail.points().size() < 2) return;
+    TrailStrip strip;
+    strip.width = trail.width;
+    strip.color = trail.color;
+    const double now = Time::time();
+    for (const TrailRenderer::Point& point : trail.points()) {
+        strip.points.push_back(point.position);
+        float age = trail.time > 0 ? static_cast<float>((now - point.time) / trail.time) : 0;
+        strip.fade.push_back(glm::clamp(1 - age, 0.0f, 1.0f));
+    }
+    list_.trails.push_back(std::move(strip));
+}
+
+} // namespace eng

@@ -1,0 +1,208 @@
+#include "engine/backend/sdl/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/backend/sdl/LightView.h"
+#include "engine/backend/sdl/ShaderSources.h"
+#include "engine/backend/sdl/Shapes.h"
+#include "engine/backend/sdl/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+enum Unit : int { ColourUnit = 0, ShadowUnit = 1 };
+
+MeshData ShapeOf(Primitive primitive) {
+    switch (primitive) {
+    case Primitive::Box: return Shapes::Box();
+    case Primitive::Sphere: return Shapes::Sphere();
+    case Primitive::Cylinder: return Shapes::Cylinder();
+    case Primitive::Plane: return Shapes::Plane();
+    case Primitive::Capsule: return Shapes::Capsule();
+    }
+    return Shapes::Box();
+}
+
+int ShadowModeOf(LightShadows shadows) {
+    switch (shadows) {
+    case LightShadows::None: return 0;
+    case LightShadows::Hard: return 1;
+    case LightShadows::Soft: return 2;
+    }
+    return 0;
+}
+
+bool CastsShadows(const SceneDrawList& list) {
+    return list.light && list.light->shadows != LightShadows::None && list.boundsMin.x <= list.boundsMax.x;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : textures_(textures),
+      lit_("lit", ShaderSources::Lit.vertex, ShaderSources::Lit.fragment),
+      shadow_("shadow", ShaderSources::Shadow.vertex, ShaderSources::Shadow.fragment),
+      particle_("particle", ShaderSources::Particle.vertex, ShaderSources::Particle.fragment),
+      flat_("flat", ShaderSources::Flat.vertex, ShaderSources::Flat.fragment),
+      quad_(Shapes::Quad()) {
+    for (size_t i = 0; i < primitives_.size(); ++i)
+        primitives_[i] = std::make_unique<GlMesh>(ShapeOf(static_cast<Primitive>(i)));
+}
+
+void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
+    drawCalls_ = 0;
+    const Color background = list.view ? list.view->background : Color{0, 0, 0, 1};
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!list.view || width <= 0 || height <= 0) return;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const glm::mat4 viewProj = list.view->ProjectionMatrix(aspect) * list.view->ViewMatrix();
+    Upload(list);
+    glm::mat4 lightViewProj(1.0f);
+    if (CastsShadows(list)) {
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        lightViewProj = FitLight(list, viewProj);
+        DrawShadows(list, lightViewProj);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, width, height);
+    }
+    DrawMeshes(list, viewProj, lightViewProj);
+    DrawTrails(list, viewProj, list.view->rotation * Vec3(0, 0, -1));
+    DrawParticles(list, viewProj, *list.view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+// Instances of one primitive share its mesh's instance buffer, batch after batch.
+void SceneRenderer::Upload(const SceneDrawList& list) {
+    for (auto& upload : uploads_) upload.clear();
+    spans_.assign(list.batches.size(), {});
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const MeshBatch& batch = list.batches[i];
+        auto& upload = uploads_[static_cast<size_t>(batch.primitive)];
+        spans_[i] = {upload.size(), batch.instances.size()};
+        upload.insert(upload.end(), batch.instances.begin(), batch.instances.end());
+    }
+    for (size_t i = 0; i < uploads_.size(); ++i)
+        if (!uploads_[i].empty()) primitives_[i]->Upload(uploads_[i]);
+}
+
+// The light's box holds what is both in the scene and in view, so that a large ground plane
+// does not spread the shadow map's texels over what nobody sees.
+glm::mat4 SceneRenderer::FitLight(const SceneDrawList& list, const glm::mat4& viewProj) const {
+    const glm::mat4 toWorld = glm::inverse(viewProj);
+    Vec3 low(1e30f), high(-1e30f);
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec4 p = toWorld * Vec4((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1, 1);
+        Vec3 world = Vec3(p) / p.w;
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    Vec3 fitLow = glm::max(low, list.boundsMin), fitHigh = glm::min(high, list.boundsMax);
+    if (glm::any(glm::greaterThan(fitLow, fitHigh))) {
+        fitLow = list.boundsMin;
+        fitHigh = list.boundsMax;
+    }
+    return LightView::Fit(list.light->direction, fitLow, fitHigh);
+}
+
+void SceneRenderer::DrawShadows(const SceneDrawList& list, const glm::mat4& lightViewProj) {
+    shadowMap_.Begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE); // flat planes cast from both sides
+    glDisable(GL_BLEND);
+    shadow_.Use();
+    shadow_.Set("uLightViewProj", lightViewProj);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        if (list.batches[i].transparent || spans_[i].count == 0) continue;
+        MeshOf(list.batches[i].primitive).Draw(spans_[i].first, spans_[i].count);
+        ++drawCalls_;
+    }
+}
+
+void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    // The view turns the engine's left-handed world into OpenGL's right-handed one, so faces that
+    // are counter-clockwise in world space reach the screen clockwise.
+    glFrontFace(GL_CW);
+    lit_.Use();
+    lit_.Set("uViewProj", viewProj);
+    lit_.Set("uLightViewProj", lightViewProj);
+    const SceneLight light = list.light.value_or(SceneLight{{0, -1, 0}, {0, 0, 0}});
+    lit_.Set("uLightDirection", glm::normalize(light.direction));
+    lit_.Set("uLightColour", light.colour * (1 - Ambient));
+    lit_.Set("uAmbient", Vec3(Ambient));
+    lit_.Set("uShadowMode", CastsShadows(list) ? ShadowModeOf(light.shadows) : 0);
+    lit_.Set("uShadowStrength", light.shadowStrength);
+    lit_.Set("uShadowTexel", 1.0f / ShadowMap::Size);
+    lit_.Set("uTexture", ColourUnit);
+    lit_.Set("uShadowMap", ShadowUnit);
+    shadowMap_.Bind(ShadowUnit);
+    for (bool transparent : {false, true}) {
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        for (size_t i = 0; i < list.batches.size(); ++i) {
+            const MeshBatch& batch = list.batches[i];
+            if (batch.transparent != transparent || spans_[i].count == 0) continue;
+            textures_.Get(batch.texture).Bind(ColourUnit);
+            MeshOf(batch.primitive).Draw(spans_[i].first, spans_[i].count);
+            ++drawCalls_;
+        }
+    }
+}
+
+// Ribbons along the trail's points, turned to face the camera and fading with age.
+void SceneRenderer::DrawTrails(const SceneDrawList& list, const glm::mat4& viewProj, const Vec3& towardsCamera) {
+    ribbonVertices_.clear();
+    for (const TrailStrip& trail : list.trails) {
+        std::vector<Vec3> sides;
+        for (size_t i = 0; i < trail.points.size(); ++i) {
+            Vec3 along = trail.points[std::min(i + 1, trail.points.size() - 1)] - trail.points[i > 0 ? i - 1 : 0];
+            Vec3 side = glm::cross(along, towardsCamera);
+            float length = glm::length(side);
+            sides.push_back(length > 1e-6f ? side / length * (trail.width * 0.5f) : Vec3(0));
+        }
+        for (size_t i = 0; i + 1 < trail.points.size(); ++i) {
+            Vec4 c0(trail.color.r, trail.color.g, trail.color.b, trail.color.a * trail.fade[i]);
+            Vec4 c1(trail.color.r, trail.color.g, trail.color.b, trail.color.a * trail.fade[i + 1]);
+            FlatVertex a{trail.points[i] - sides[i], {0, 0}, c0}, b{trail.points[i] + sides[i], {0, 1}, c0};
+            FlatVertex c{trail.points[i + 1] + sides[i + 1], {1, 1}, c1}, d{trail.points[i + 1] - sides[i + 1], {1, 0}, c1};
+            ribbonVertices_.insert(ribbonVertices_.end(), {a, b, c, a, c, d});
+        }
+    }
+    if (ribbonVertices_.empty()) return;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    flat_.Use();
+    flat_.Set("uMatrix", viewProj);
+    flat_.Set("uTexture", ColourUnit);
+    textures_.white().Bind(ColourUnit);
+    ribbons_.DrawTriangles(ribbonVertices_);
+    ++drawCalls_;
+}
+
+void SceneRenderer::DrawParticles(const SceneDrawList& list, const glm::mat4& viewProj, const SceneView& view) {
+    if (list.particles.empty()) return;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    particle_.Use();
+    particle_.Set("uViewProj", viewProj);
+    particle_.Set("uCameraRight", view.rotation * Vec3(1, 0, 0));
+    particle_.Set("uCameraUp", view.rotation * Vec3(0, 1, 0));
+    quad_.Upload(list.particles);
+    quad_.Draw(0, list.particles.size());
+    ++drawCalls_;
+}
+
+} // namespace eng

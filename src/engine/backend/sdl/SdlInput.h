@@ -1,0 +1,59 @@
+#pragma once
+// The window's events as the game hears them. The mouse and touch-screen fingers are pointers: a
+// press over an interface element belongs to the interface until it is released; any other press
+// becomes a touch (the mouse is finger 0, screen fingers 1 and up). The arrow keys and W A S D ask
+// for a swipe, unless an input field is being typed into; F1, F4, F7, F8, Escape (the phone's back
+// key) and the other keys the game knows arrive as key-down.
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/sdl/TouchTracker.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class SdlWindow;
+
+class SdlInput {
+public:
+    static constexpr int MouseFinger = 0;
+
+    explicit SdlInput(SdlWindow& window) : window_(window) {}
+
+    // Reads every waiting event. With pointers off (a scripted run) the mouse and fingers are
+    // ignored; quitting and the window keys still work.
+    void Poll(bool pointers);
+    bool quitRequested() const { return quit_; }
+    std::optional<SwipeDirection> TakeSwipe();
+    // The touches and keys of the frame that starts now.
+    FrameInput NextFrame();
+
+    static std::optional<Key> KeyOf(int keycode);
+    static std::optional<SwipeDirection> SwipeOf(int keycode);
+
+private:
+    void Handle(const SDL_Event& event, bool pointers);
+    void KeyDown(int keycode, bool repeat);
+    void PointerDown(int pointer, Vec2 position);
+    void PointerMove(int pointer, Vec2 position);
+    void PointerUp(int pointer, Vec2 position);
+    int FingerOf(long long sdlFinger);
+    Vec2 MousePosition(int x, int y) const;
+    Vec2 FingerPosition(float x, float y) const;
+    void FollowTextFocus();
+
+    SdlWindow& window_;
+    TouchTracker touches_;
+    std::vector<Key> keys_;
+    std::deque<SwipeDirection> swipes_;
+    std::map<long long, int> fingers_;
+    std::optional<int> interfacePointer_; // the pointer the interface holds
+    bool quit_ = false;
+    bool typing_ = false;
+};
+
+} // namespace eng

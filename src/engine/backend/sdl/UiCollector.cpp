@@ -1,0 +1,136 @@
+#include "engine/backend/sdl/UiCollector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Toggle.h"
+
+namespace eng {
+
+namespace {
+
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+UiItem Fill(const Rect& rect, const Color& colour) {
+    UiItem item;
+    item.rect = rect;
+    item.colour = colour;
+    return item;
+}
+
+Rect Inset(const Rect& rect, float share) {
+    Vec2 margin = rect.size * share;
+    return {rect.min + margin, rect.size - margin * 2.0f};
+}
+
+const Selectable* ControlOn(const GameObject& object) {
+    for (const Selectable* control : object.GetComponents<Selectable>())
+        if (control->enabled()) return control;
+    return nullptr;
+}
+
+Rect HandleOf(const Scrollbar& bar, const Rect& rect) {
+    const bool horizontal = bar.direction == ScrollDirection::LeftToRight || bar.direction == ScrollDirection::RightToLeft;
+    const bool reversed = bar.direction == ScrollDirection::RightToLeft || bar.direction == ScrollDirection::TopToBottom;
+    const int axis = horizontal ? 0 : 1;
+    const float length = rect.size[axis];
+    const float handle = length * bar.size();
+    const float along = reversed ? 1 - bar.value() : bar.value();
+    Rect result = rect;
+    result.min[axis] += along * (length - handle);
+    result.size[axis] = handle;
+    return result;
+}
+
+} // namespace
+
+Color UiCollector::Tint(const Selectable* control) {
+    if (!control) return {};
+    if (!control->IsInteractable()) return {DisabledShade, DisabledShade, DisabledShade, DisabledAlpha};
+    if (control->isPressed()) return {PressedShade, PressedShade, PressedShade, 1};
+    return {};
+}
+
+const UiDrawList& UiCollector::Collect(double time) {
+    time_ = time;
+    sorted_.clear();
+    for (GameObject* root : Engine::Get().roots()) Visit(*root, nullptr, 0, 1);
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [](const Sorted& a, const Sorted& b) { return a.sortOrder < b.sortOrder; });
+    list_.clear();
+    for (Sorted& s : sorted_) list_.push_back(std::move(s.item));
+    return list_;
+}
+
+void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOrder, float scale) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* own = object.GetComponent<Canvas>()) {
+        canvas = own->enabled() ? &object : nullptr;
+        sortOrder = own->sortOrder;
+        scale = 1;
+    } else {
+        scale *= object.transform().localScale().y;
+    }
+    const auto* rectTransform = object.GetComponent<RectTransform>();
+    if (canvas && rectTransform) {
+        const Rect rect = rectTransform->screenRect();
+        const Selectable* control = ControlOn(object);
+        const Color tint = Tint(control);
+        const auto* button = dynamic_cast<const Button*>(control);
+        for (const auto& component : object.components()) {
+            if (!component->enabled()) continue;
+            if (const auto* image = dynamic_cast<const UiImage*>(component.get())) {
+                UiItem item = Fill(rect, Times(image->color, tint));
+                const bool disabledLook = button && !button->IsInteractable() && !button->disabledSprite.empty();
+                item.sprite = disabledLook ? button->disabledSprite : image->sprite;
+                item.filled = image->type == ImageType::Filled;
+                item.fillMethod = image->fillMethod;
+                item.fillAmount = image->fillAmount();
+                Add(sortOrder, std::move(item));
+            } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+                UiItem item = Fill(rect, Times(text->color, tint));
+                item.kind = UiItem::Kind::Label;
+                item.text = text->text;
+                item.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
+                item.bold = text->bold;
+                item.alignment = text->alignment;
+                Add(sortOrder, std::move(item));
+            }
+        }
+        if (control) AddControl(sortOrder, *control, rect, tint);
+    }
+    for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, sortOrder, scale);
+}
+
+void UiCollector::AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint) {
+    if (const auto* toggle = dynamic_cast<const Toggle*>(&control)) {
+        const float side = std::min(rect.size.x, rect.size.y);
+        const Rect box{{rect.min.x, rect.min.y + (rect.size.y - side) / 2}, {side, side}};
+        Add(sortOrder, Fill(box, Times({0.25f, 0.25f, 0.25f, 1}, tint)));
+        Add(sortOrder, Fill(Inset(box, 0.08f), Times({0.95f, 0.95f, 0.95f, 1}, tint)));
+        if (toggle->isOn()) Add(sortOrder, Fill(Inset(box, 0.25f), Times({0.22f, 0.6f, 0.28f, 1}, tint)));
+    } else if (const auto* bar = dynamic_cast<const Scrollbar*>(&control)) {
+        Add(sortOrder, Fill(HandleOf(*bar, rect), Times({1, 1, 1, 1}, tint)));
+    } else if (const auto* field = dynamic_cast<const InputField*>(&control)) {
+        AddInputText(sortOrder, *field, rect, tint);
+    }
+}
+
+void UiCollector::AddInputText(int sortOrder, const InputField& field, const Rect& rect, Color tint) {
+    const float padding = rect.size.y * 0.2f;
+    UiItem item = Fill({rect.min + Vec2(padding, 0), rect.size - Vec2(padding * 2, 0)}, Times({0.1f, 0.1f, 0.1f, 1}, tint));
+    item.kind = UiItem::Kind::Label;
+    item.text = field.text();
+    item.pixelSize = std::max(1, static_cast<int>(std::lround(rect.size.y * 0.55f)));
+    item.alignment = TextAlign::MiddleLeft;
+    item.caret = field.isFocused() && std::fmod(time_, 1.0) < 0.5;
+    Add(sortOrder, std::move(item));
+}
+
+} // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// What the interface shows this frame, in drawing order (bottom first), in screen pixels.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace eng {
+
+struct UiItem {
+    enum class Kind { Fill, Label };
+    Kind kind = Kind::Fill;
+    Rect rect;
+    Color colour;
+    // Fill: a sprite (empty: the plain colour), of which a filled image shows a share.
+    std::string sprite;
+    bool filled = false;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = 1;
+    // Label: the text inside the rectangle, placed as its alignment says.
+    std::string text;
+    int pixelSize = 14;
+    bool bold = false;
+    TextAlign alignment = TextAlign::UpperLeft;
+    bool caret = false; // a text cursor after the text
+};
+
+using UiDrawList = std::vector<UiItem>;
+
+} // namespace eng

@@ -1,0 +1,165 @@
+#include "engine/backend/sdl/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/backend/sdl/ShaderSources.h"
+#include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/sdl/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float Pi = 3.14159265358979f;
+
+Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+TextJustify JustifyOf(TextAlign alignment) {
+    switch (alignment) {
+    case TextAlign::UpperCenter:
+    case TextAlign::MiddleCenter:
+    case TextAlign::LowerCenter: return TextJustify::Centre;
+    case TextAlign::UpperRight:
+    case TextAlign::MiddleRight:
+    case TextAlign::LowerRight: return TextJustify::Right;
+    default: return TextJustify::Left;
+    }
+}
+
+// 0 top, 1 middle, 2 bottom.
+int RowOf(TextAlign alignment) { return static_cast<int>(alignment) / 3; }
+
+// Where a ray from the centre of a rectangle at this angle (clockwise from straight up) leaves it.
+Vec2 EdgePoint(const Rect& rect, float angle) {
+    const Vec2 direction(std::sin(angle), std::cos(angle));
+    const Vec2 half = rect.size * 0.5f;
+    float reach = 1e30f;
+    if (std::abs(direction.x) > 1e-6f) reach = std::min(reach, half.x / std::abs(direction.x));
+    if (std::abs(direction.y) > 1e-6f) reach = std::min(reach, half.y / std::abs(direction.y));
+    return rect.center() + direction * reach;
+}
+
+} // namespace
+
+UiRenderer::UiRenderer(TextureCache& textures, TextCache& texts)
+    : textures_(textures), texts_(texts), program_("interface", ShaderSources::Flat.vertex, ShaderSources::Flat.fragment) {}
+
+Rect UiRenderer::Place(const Rect& rect, Vec2 size, TextAlign alignment) {
+    float x = rect.min.x;
+    switch (JustifyOf(alignment)) {
+    case TextJustify::Left: break;
+    case TextJustify::Centre: x += (rect.size.x - size.x) / 2; break;
+    case TextJustify::Right: x += rect.size.x - size.x; break;
+    }
+    float y = rect.min.y;
+    switch (RowOf(alignment)) {
+    case 0: y += rect.size.y - size.y; break;
+    case 1: y += (rect.size.y - size.y) / 2; break;
+    default: break;
+    }
+    // Whole pixels keep the glyphs sharp.
+    return {{std::round(x), std::round(y)}, size};
+}
+
+void UiRenderer::Draw(const UiDrawList& items, int width, int height) {
+    drawCalls_ = 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    program_.Set("uMatrix", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    program_.Set("uTexture", 0);
+    for (const UiItem& item : items) {
+        if (item.kind == UiItem::Kind::Fill)
+            AddFill(item);
+        else
+            AddLabel(item);
+    }
+    Flush();
+    texture_ = nullptr;
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::Use(const GlTexture& texture) {
+    if (texture_ == &texture) return;
+    Flush();
+    texture_ = &texture;
+}
+
+void UiRenderer::Flush() {
+    if (vertices_.empty() || !texture_) return;
+    texture_->Bind(0);
+    mesh_.DrawTriangles(vertices_);
+    vertices_.clear();
+    ++drawCalls_;
+}
+
+void UiRenderer::Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, const Color& colour) {
+    const Vec4 c = ToVec4(colour);
+    const Vec2 low = rect.min, high = rect.max();
+    FlatVertex a{{low.x, low.y, 0}, uvMin, c}, b{{high.x, low.y, 0}, {uvMax.x, uvMin.y}, c};
+    FlatVertex d{{high.x, high.y, 0}, uvMax, c}, e{{low.x, high.y, 0}, {uvMin.x, uvMax.y}, c};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+void UiRenderer::AddFill(const UiItem& item) {
+    if (item.colour.a <= 0 || item.rect.size.x <= 0 || item.rect.size.y <= 0) return;
+    Use(textures_.Sprite(item.sprite));
+    const float amount = item.filled ? item.fillAmount : 1;
+    if (amount <= 0) return;
+    if (amount < 1 && item.fillMethod == FillMethod::Radial360) return RadialFill(item);
+    Rect shown = item.rect;
+    Vec2 uvMax(1, 1);
+    if (amount < 1) {
+        const int axis = item.fillMethod == FillMethod::Horizontal ? 0 : 1;
+        shown.size[axis] *= amount;
+        uvMax[axis] = amount;
+    }
+    Quad(shown, {0, 0}, uvMax, item.colour);
+}
+
+// A countdown ring: the share swept clockwise from the top, as a fan from the centre. The
+// rectangle's edges are straight between its corners, so the fan needs only those as steps.
+void UiRenderer::RadialFill(const UiItem& item) {
+    const Vec4 c = ToVec4(item.colour);
+    const Rect& rect = item.rect;
+    auto vertexAt = [&](float angle) {
+        const Vec2 p = EdgePoint(rect, angle);
+        return FlatVertex{{p.x, p.y, 0}, (p - rect.min) / rect.size, c};
+    };
+    const float sweep = 2 * Pi * item.fillAmount;
+    const float corner = std::atan2(rect.size.x, rect.size.y);
+    std::vector<float> steps{0};
+    for (float angle : {corner, Pi - corner, Pi + corner, 2 * Pi - corner})
+        if (angle < sweep) steps.push_back(angle);
+    steps.push_back(sweep);
+    const Vec2 middle = rect.center();
+    const FlatVertex centre{{middle.x, middle.y, 0}, {0.5f, 0.5f}, c};
+    for (size_t i = 0; i + 1 < steps.size(); ++i)
+        vertices_.insert(vertices_.end(), {centre, vertexAt(steps[i]), vertexAt(steps[i + 1])});
+}
+
+void UiRenderer::AddLabel(const UiItem& item) {
+    if (item.colour.a <= 0) return;
+    const int wrap = static_cast<int>(std::max(item.rect.size.x, 0.0f));
+    const GlTexture* picture = texts_.Get(item.text, item.pixelSize, item.bold, wrap, JustifyOf(item.alignment));
+    Rect placed = Place(item.rect, picture ? Vec2(picture->width(), picture->height()) : Vec2(0, item.pixelSize),
+                        item.alignment);
+    if (picture) {
+        Use(*picture);
+        Quad(placed, {0, 0}, {1, 1}, item.colour);
+    }
+    if (item.caret) {
+        Use(textures_.white());
+        const float height = static_cast<float>(item.pixelSize);
+        const float bottom = placed.min.y + (placed.size.y - height) / 2;
+        Quad({{placed.max().x + 1, bottom}, {std::max(1.0f, height / 12), height}}, {0, 0}, {1, 1}, item.colour);
+    }
+}
+
+} // namespace eng

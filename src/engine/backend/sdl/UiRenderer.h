@@ -1,0 +1,43 @@
+#pragma once
+// Draws the interface over the scene, in screen pixels: quads for images (whole or the share a
+// filled one shows), pictures of texts placed as their alignment says, the text cursor.
+#include <vector>
+
+#include "engine/backend/sdl/GlFlatMesh.h"
+#include "engine/backend/sdl/GlProgram.h"
+#include "engine/backend/sdl/UiDrawList.h"
+
+namespace eng {
+
+class GlTexture;
+class TextCache;
+class TextureCache;
+
+class UiRenderer {
+public:
+    UiRenderer(TextureCache& textures, TextCache& texts);
+
+    void Draw(const UiDrawList& items, int width, int height);
+    int drawCalls() const { return drawCalls_; }
+
+    // Where a picture of a text of this size goes inside its rectangle.
+    static Rect Place(const Rect& rect, Vec2 size, TextAlign alignment);
+
+private:
+    void AddFill(const UiItem& item);
+    void AddLabel(const UiItem& item);
+    void Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, const Color& colour);
+    void RadialFill(const UiItem& item);
+    void Use(const GlTexture& texture);
+    void Flush();
+
+    TextureCache& textures_;
+    TextCache& texts_;
+    GlProgram program_;
+    GlFlatMesh mesh_;
+    std::vector<FlatVertex> vertices_;
+    const GlTexture* texture_ = nullptr;
+    int drawCalls_ = 0;
+};
+
+} // namespace eng
