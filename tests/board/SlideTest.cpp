@@ -8,6 +8,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "hazards/FatherBoresHunter.h"
+#include "mechanics/Portal.h"
+#include "mechanics/TriggerPlayer.h"
 #include "ui/TimeCompeticao.h"
 
 namespace test {
@@ -200,6 +202,31 @@ TEST_F(SlideTest, ASideSensorTouchingAWallRefusesSwipesTowardsIt) {
     RunFrames(3);
     EXPECT_TRUE(animal.blRightTrigger) << "the sensor did not report the wall it left";
     EXPECT_FALSE(animal.blUpTrigger);
+}
+
+TEST_F(SlideTest, SensorsReportWallsButNotPortalsAndFreeTheirSideOnAnyExit) {
+    PlayerControl& animal = Start({0, 0, 0}, true);
+    eng::GameObject& wall = AddBlock({9, 0, 9});
+    eng::GameObject& portal = AddBlock({-9, 0, 9});
+    portal.AddComponent<mechanics::Portal>();
+    eng::GameObject& crate = AddBlock({9, 0, -9}, "Untagged", "Crate");
+    Enter();
+    auto sensor = [&](int n) {
+        return animal.transform().Find("Sensors/Sensor" + std::to_string(n))->gameObject().GetComponent<mechanics::TriggerPlayer>();
+    };
+    auto collider = [](eng::GameObject& object) -> eng::Collider& { return *object.GetComponent<eng::Collider>(); };
+
+    sensor(4)->OnTriggerStay(collider(portal));
+    sensor(4)->OnTriggerEnter(collider(crate));
+    EXPECT_TRUE(animal.blDownTrigger);
+    sensor(4)->OnTriggerStay(collider(wall));
+    EXPECT_FALSE(animal.blDownTrigger);
+    EXPECT_TRUE(animal.blUpTrigger);
+    sensor(4)->OnTriggerExit(collider(crate));
+    EXPECT_TRUE(animal.blDownTrigger);
+
+    animal.TriggerChild(7, false);
+    EXPECT_TRUE(animal.blRightTrigger && animal.blLeftTrigger && animal.blUpTrigger && animal.blDownTrigger);
 }
 
 TEST_F(SlideTest, FrozenLevelsNeitherReadInputNorDrive) {
