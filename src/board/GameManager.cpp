@@ -99,6 +99,12 @@ void Play(const eng::Handle<eng::Animator>& animator, const std::string& state) 
     if (eng::Animator* a = animator.Get()) a->Play(state);
 }
 
+// "FasesOficiais - 12B": the scene of sub-level 1, 2 or 3 of a level.
+std::string LevelSceneName(int level, int subLevel) {
+    static constexpr const char* Letters[] = {"A", "B", "C"};
+    return GameManager::LevelScenePrefix + std::to_string(level) + Letters[subLevel - 1];
+}
+
 // The level word of the level label, by language code; none leaves the label as the scene set it.
 const char* LevelWord(int language) {
     switch (language) {
@@ -173,11 +179,6 @@ void GameManager::StartBaterry() {
     const bool shadows = record && record->shadowActive;
     if (eng::Light* light = lightInGame.Get()) light->shadows = shadows ? eng::LightShadows::Soft : eng::LightShadows::None;
     eng::Time::SetTargetFrameRate(shadows ? 60 : 40);
-}
-
-std::string GameManager::LevelSceneName(int level, int subLevel) const {
-    static constexpr const char* Letters[] = {"A", "B", "C"};
-    return LevelScenePrefix + std::to_string(level) + Letters[subLevel - 1];
 }
 
 void GameManager::LoadStringsPlay() {

@@ -117,7 +117,6 @@ public:
     void ActiveAnimLoadAuto(float preTimeAnim);
 
 private:
-    std::string LevelSceneName(int level, int subLevel) const;
     void ShowLoadingScreen();
     void PlayMarkToggle(const std::string& statePrefix);
 

@@ -1,6 +1,6 @@
 #include "board/PlayerControl.h"
 
-#include <cmath>
+#include <sstream>
 
 #include "audio/SoundManager.h"
 #include "board/GameManager.h"
@@ -126,7 +126,11 @@ void PlayerControl::Start() {
 }
 
 void PlayerControl::ShowSwipeDeadzone() {
-    if (eng::Text* text = swipeSensitivityText.Get()) text->text = std::to_string(swipeDeadzone);
+    eng::Text* text = swipeSensitivityText.Get();
+    if (!text) return;
+    std::ostringstream shown; // shortest form: 0.5, not 0.500000
+    shown << swipeDeadzone;
+    text->text = shown.str();
 }
 
 void PlayerControl::AddToSwipeSensitiity(int x) {
