@@ -32,6 +32,8 @@ public:
     eng::Handle<eng::Text> textTimeAfterWinActualCoins;
     eng::Handle<eng::Text> textTimeAfterWinCoinsInLevel;
     bool desabledTime = true;
+    // A rewarded video for a revive is under way: the after-death countdown stands still.
+    bool IsAds = false;
     eng::Handle<eng::InputField> configLevelInputField;
     eng::Handle<eng::Text> shopMyCoins;
 
