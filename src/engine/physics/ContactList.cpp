@@ -62,20 +62,27 @@ void ContactList::Queue(const Pair& pair, Kind kind) {
 }
 
 void ContactList::QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal) {
-    messages_.push_back({Handle<Collider>(&self), Handle<Collider>(&other), self.order_, other.order_,
+    messages_.push_back({&self, &other, self.gameObject().id(), other.gameObject().id(), self.order_, other.order_,
                          self.switchOffs_, other.switchOffs_, kind, pair.trigger, normal});
 }
 
 void ContactList::Dispatch() {
-    for (size_t i = 0; i < messages_.size(); ++i) Deliver(messages_[i]);
+    const uint64_t forgottenBefore = forgotten_;
+    for (size_t i = 0; i < messages_.size(); ++i) {
+        const Message& message = messages_[i];
+        // Until a handler switches a collider off, every queued collider is alive and on.
+        const bool intact = forgotten_ == forgottenBefore ||
+                            (message.selfObject.Alive() && message.otherObject.Alive() &&
+                             message.self->switchOffs_ == message.selfSwitchOffs &&
+                             message.other->switchOffs_ == message.otherSwitchOffs);
+        if (intact) Deliver(message);
+    }
     messages_.clear();
 }
 
 void ContactList::Deliver(const Message& message) {
-    Collider* self = message.self.Get();
-    Collider* other = message.other.Get();
-    if (!self || !other || self->switchOffs_ != message.selfSwitchOffs || other->switchOffs_ != message.otherSwitchOffs)
-        return;
+    Collider* self = message.self;
+    Collider* other = message.other;
     if (message.trigger) {
         void (Component::*hook)(Collider&) = message.kind == Kind::Enter  ? &Component::OnTriggerEnter
                                              : message.kind == Kind::Stay ? &Component::OnTriggerStay
@@ -91,6 +98,7 @@ void ContactList::Deliver(const Message& message) {
 }
 
 void ContactList::Forget(const Collider& collider) {
+    ++forgotten_;
     std::erase_if(before_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
 }
 

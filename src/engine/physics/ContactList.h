@@ -33,7 +33,9 @@ private:
     };
     enum class Kind : uint8_t { Enter, Stay, Exit };
     struct Message {
-        Handle<Collider> self, other;
+        Collider* self;
+        Collider* other;
+        ObjectId selfObject, otherObject;
         uint64_t selfOrder, otherOrder;
         uint32_t selfSwitchOffs, otherSwitchOffs;
         Kind kind;
@@ -48,6 +50,7 @@ private:
 
     std::vector<Pair> now_, before_;
     std::vector<Message> messages_;
+    uint64_t forgotten_ = 0; // colliders switched off (or flipped) so far
 };
 
 } // namespace eng

@@ -66,6 +66,9 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.proxy_ = static_cast<int>(index);
     collider.body_ = OwnerOf(collider);
     Place(index);
+    Tracked& tracked = TrackedOf(collider.gameObject());
+    proxy.nextOnObject = tracked.firstProxy;
+    tracked.firstProxy = static_cast<int>(index);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -74,6 +77,9 @@ void PhysicsWorld::Remove(Collider& collider) {
     ++collider.switchOffs_;
     const auto index = static_cast<uint32_t>(collider.proxy_);
     Unplace(index);
+    int* link = &TrackedOf(collider.gameObject()).firstProxy;
+    while (*link != collider.proxy_) link = &proxies_[static_cast<size_t>(*link)].nextOnObject;
+    *link = proxies_[index].nextOnObject;
     proxies_[index].collider = nullptr;
     freeProxies_.push_back(index);
     collider.proxy_ = -1;
@@ -92,6 +98,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     auto at = std::lower_bound(bodies_.begin(), bodies_.end(), &body,
                                [](const Rigidbody* x, const Rigidbody* y) { return x->order_ < y->order_; });
     bodies_.insert(at, &body);
+    TrackedOf(body.gameObject()).body = &body;
     body.seenLocalPosition_ = body.transform().localPosition();
     body.seenLocalRotation_ = body.transform().localRotation();
     body.movedByCode_ = false;
@@ -100,6 +107,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     std::erase(bodies_, &body);
+    if (Tracked& tracked = TrackedOf(body.gameObject()); tracked.body == &body) tracked.body = nullptr;
     RefreshColliders(body.gameObject());
 }
 
@@ -153,17 +161,24 @@ void PhysicsWorld::Refresh(uint32_t index) {
 // colliders that code or an animation moved, and re-parenting.
 void PhysicsWorld::Sync() {
     Engine& engine = Engine::Get();
-    for (GameObject* object : engine.movedObjects())
-        for (const auto& component : object->components()) {
-            if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-                if (collider->proxy_ >= 0 &&
-                    proxies_[static_cast<size_t>(collider->proxy_)].version != object->transform().version())
-                    Refresh(static_cast<uint32_t>(collider->proxy_));
-            } else if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->isActiveAndEnabled()) {
-                NoteMove(*body);
-            }
-        }
+    for (GameObject* object : engine.movedObjects()) {
+        const ObjectId id = object->id();
+        if (id.index >= tracked_.size() || tracked_[id.index].id != id) continue;
+        const Tracked& tracked = tracked_[id.index];
+        const uint64_t version = object->transform().version();
+        for (int index = tracked.firstProxy; index >= 0; index = proxies_[static_cast<size_t>(index)].nextOnObject)
+            if (proxies_[static_cast<size_t>(index)].version != version) Refresh(static_cast<uint32_t>(index));
+        if (tracked.body) NoteMove(*tracked.body);
+    }
     engine.ClearMoved();
+}
+
+PhysicsWorld::Tracked& PhysicsWorld::TrackedOf(const GameObject& object) {
+    const ObjectId id = object.id();
+    if (id.index >= tracked_.size()) tracked_.resize(id.index + 1);
+    Tracked& tracked = tracked_[id.index];
+    if (tracked.id != id) tracked = Tracked{id};
+    return tracked;
 }
 
 // A change of the body's own local pose is a move by code; a move of an ancestor only carries it.

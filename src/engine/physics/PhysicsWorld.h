@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Subsystem.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/ContactList.h"
@@ -55,12 +56,20 @@ private:
         uint64_t version = 0; // of the transform the box was taken from
         uint32_t stamp = 0;   // the last query that saw it
         int moving = -1;      // place in moving_; -1 when it belongs to no body and sits in the grid
+        int nextOnObject = -1; // the next collider of the same object
+    };
+    // What the physics holds of one object, found by its slot without looking at its components.
+    struct Tracked {
+        ObjectId id;
+        int firstProxy = -1;
+        Rigidbody* body = nullptr;
     };
     struct Shape {
         uint32_t proxy;
         Aabb box;
     };
 
+    Tracked& TrackedOf(const GameObject& object);
     void Sync();
     void Refresh(uint32_t proxy);
     void RefreshColliders(GameObject& root);
@@ -83,6 +92,7 @@ private:
     template <class Visit>
     void ForEachNear(const Aabb& box, Visit&& visit);
 
+    std::vector<Tracked> tracked_; // by object slot
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> freeProxies_;
     std::vector<uint32_t> moving_; // proxies of colliders that belong to a body

@@ -1,5 +1,7 @@
 #include "engine/physics/SpatialGrid.h"
 
+#include <bit>
+
 namespace eng {
 
 namespace {
@@ -16,9 +18,41 @@ SpatialGrid::Span SpatialGrid::SpanOf(const Aabb& box) {
     return span;
 }
 
+uint32_t SpatialGrid::ListOf(uint64_t key) const {
+    if (slots_.empty()) return NoList;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Home(key);; i = (i + 1) & mask)
+        if (slots_[i].list == NoList || slots_[i].key == key) return slots_[i].list;
+}
+
 const std::vector<uint32_t>* SpatialGrid::Cell(int x, int z) const {
-    auto it = cells_.find(Key(x, z));
-    return it == cells_.end() ? nullptr : &it->second;
+    const uint32_t list = ListOf(Key(x, z));
+    return list == NoList ? nullptr : &lists_[list];
+}
+
+std::vector<uint32_t>& SpatialGrid::ListFor(uint64_t key) {
+    if ((lists_.size() + 1) * 2 > slots_.size()) Grow();
+    const size_t mask = slots_.size() - 1;
+    size_t i = Home(key);
+    while (slots_[i].list != NoList && slots_[i].key != key) i = (i + 1) & mask;
+    if (slots_[i].list == NoList) {
+        slots_[i] = {key, static_cast<uint32_t>(lists_.size())};
+        lists_.emplace_back();
+    }
+    return lists_[slots_[i].list];
+}
+
+void SpatialGrid::Grow() {
+    std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
+    old.swap(slots_);
+    shift_ = 64 - std::countr_zero(slots_.size());
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.list == NoList) continue;
+        size_t i = Home(slot.key);
+        while (slots_[i].list != NoList) i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
 }
 
 void SpatialGrid::Insert(uint32_t item, const Aabb& box) {
@@ -28,7 +62,7 @@ void SpatialGrid::Insert(uint32_t item, const Aabb& box) {
         return;
     }
     for (int x = span.x0; x <= span.x1; ++x)
-        for (int z = span.z0; z <= span.z1; ++z) cells_[Key(x, z)].push_back(item);
+        for (int z = span.z0; z <= span.z1; ++z) ListFor(Key(x, z)).push_back(item);
     if (empty_) {
         minX_ = span.x0, minZ_ = span.z0, maxX_ = span.x1, maxZ_ = span.z1;
         empty_ = false;
@@ -48,10 +82,8 @@ void SpatialGrid::Remove(uint32_t item, const Aabb& box) {
     const Span span = SpanOf(box);
     if (span.cellCount() > MaxCellsPerBox) return drop(large_);
     for (int x = span.x0; x <= span.x1; ++x)
-        for (int z = span.z0; z <= span.z1; ++z) {
-            auto it = cells_.find(Key(x, z));
-            if (it != cells_.end()) drop(it->second);
-        }
+        for (int z = span.z0; z <= span.z1; ++z)
+            if (const uint32_t list = ListOf(Key(x, z)); list != NoList) drop(lists_[list]);
 }
 
 bool SpatialGrid::Clip(const Vec3& origin, const Vec3& direction, float& t0, float& t1) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The broad phase for colliders that stay put: a hash of unit cells over the board plane (x, z),
-// each cell a column that holds every box reaching into it. Cells are centred on whole numbers,
+// each cell a column that holds every box reaching into it. The hash probes open addresses, so
+// that a lookup is a multiply and a compare or two. Cells are centred on whole numbers,
 // so a unit tile at a whole-number position sits in one cell. Boxes spanning many cells are kept
 // in a short list of their own instead. Lookups allocate nothing; a box is reported once per
 // cell it shares with the query, so callers drop repeats.
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Aabb.h"
@@ -36,11 +36,22 @@ private:
     static int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate + 0.5f)); }
     static uint64_t Key(int x, int z) { return uint64_t(uint32_t(x)) << 32 | uint32_t(z); }
     static Span SpanOf(const Aabb& box);
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t list = NoList;
+    };
+    static constexpr uint32_t NoList = ~0u;
+    size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+    uint32_t ListOf(uint64_t key) const;
+    std::vector<uint32_t>& ListFor(uint64_t key); // adds the cell when it is new
+    void Grow();
     const std::vector<uint32_t>* Cell(int x, int z) const;
     // Clips a ray to the occupied cells; false when it misses them.
     bool Clip(const Vec3& origin, const Vec3& direction, float& t0, float& t1) const;
 
-    std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
+    std::vector<Slot> slots_; // a power of two of them, at most half in use
+    int shift_ = 64;
+    std::vector<std::vector<uint32_t>> lists_;
     std::vector<uint32_t> large_;
     bool empty_ = true;
     int minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0; // cells ever used
