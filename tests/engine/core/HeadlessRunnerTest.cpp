@@ -123,6 +123,15 @@ std::string PlayScript() {
     return follower.trace.str();
 }
 
+TEST(HeadlessRuns, ARunStartsWithNoInputWhateverCameBefore) {
+    eng::Touch held;
+    held.phase = TouchPhase::Stationary;
+    eng::Input::SetFrame({held}, {eng::Key::Escape});
+    eng::HeadlessRunner runner(CoreContent());
+    EXPECT_EQ(eng::Input::touchCount(), 0) << "seen by creation steps of the first scene";
+    EXPECT_FALSE(eng::Input::GetKeyDown(eng::Key::Escape));
+}
+
 TEST(HeadlessRuns, TheSameScriptPlayedTwiceEndsInTheSameState) {
     const std::string first = PlayScript();
     EXPECT_EQ(PlayScript(), first);

@@ -128,12 +128,18 @@ TEST_F(LifecycleTest, ObjectsWaitingForDestructionGetNoStartOrFrameStep) {
 
 TEST_F(LifecycleTest, ACopyMadeInAStartStepIsStartedBeforeTheFirstFrameStep) {
     AddProbe("maker", [&](LifecycleProbe& p) {
-        p.onStart = [&](LifecycleProbe&) { engine().Instantiate(engine().assets().LoadTemplate("tests/turret")); };
+        p.onStart = [&](LifecycleProbe&) {
+            eng::GameObject& copy = engine().Instantiate(engine().assets().LoadTemplate("tests/turret"));
+            // The copy's own start step makes another object, which is started in time as well.
+            copy.transform().Find("Barrel")->gameObject().GetComponent<LifecycleProbe>()->onStart =
+                [&](LifecycleProbe&) { AddProbe("grandchild"); };
+        };
     });
     Take();
     runner.RunFrame();
     EXPECT_THAT(LifecycleProbe::Only({"Awake", "Start", "Update"}),
-                ElementsAre("maker.Start", "barrel.Awake", "barrel.Start", "maker.Update", "barrel.Update"));
+                ElementsAre("maker.Start", "barrel.Awake", "barrel.Start", "grandchild.Awake", "grandchild.Start",
+                            "maker.Update", "barrel.Update", "grandchild.Update"));
 }
 
 TEST_F(LifecycleTest, ACopyMadeInAFrameStepStartsInTheNextFrame) {

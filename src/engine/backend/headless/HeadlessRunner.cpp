@@ -17,16 +17,14 @@ Vec2 StepOf(SwipeDirection direction) {
 } // namespace
 
 // The content folder is process-wide: it is set for the runner's engine and restored after it.
+// Input is process-wide too, and a run starts with none, whatever ran before.
 HeadlessRunner::HeadlessRunner(const std::filesystem::path& contentDir) : previousContentDir_(Assets::ContentDir()) {
     Assets::SetContentDir(contentDir);
     Input::Clear();
     engine_.scenes().Configure(contentDir);
 }
 
-HeadlessRunner::~HeadlessRunner() {
-    Input::Clear();
-    Assets::SetContentDir(previousContentDir_);
-}
+HeadlessRunner::~HeadlessRunner() { Assets::SetContentDir(previousContentDir_); }
 
 std::optional<std::string> HeadlessRunner::LoadScene(const std::string& name) { return engine_.scenes().LoadNow(name); }
 
