@@ -81,7 +81,6 @@ constexpr const char* MenuSceneName = "Menu";
 constexpr const char* FinalSceneName = "Final Scene";
 
 ui::UIManager* Hud() { return ui::UIManager::instance.Get(); }
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
 data::Valores* Record() {
     data::JsonLoad* load = data::JsonLoad::instance.Get();
     return load ? &load->valores : nullptr;
@@ -153,7 +152,7 @@ void GameManager::Start() {
     StartBaterry();
     LoadStringsPlay();
     dead = false;
-    if (audio::SoundManager* sound = Sound()) sound->DownVolMusic(false);
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(false);
     ActiveHardObjects();
 }
 
@@ -177,7 +176,8 @@ void GameManager::StartVibrationValor() {
 void GameManager::StartBaterry() {
     const data::Valores* record = Record();
     const bool shadows = record && record->shadowActive;
-    if (eng::Light* light = lightInGame.Get()) light->shadows = shadows ? eng::LightShadows::Soft : eng::LightShadows::None;
+    if (eng::Light* light = lightInGame.Get())
+        light->shadows = shadows ? eng::LightShadows::Soft : eng::LightShadows::None;
     eng::Time::SetTargetFrameRate(shadows ? 60 : 40);
 }
 
@@ -255,7 +255,7 @@ void GameManager::WinGame() {
     endGame = true;
     if (PlayerControl* player = myPlayer.Get()) player->WinAnimationPlay();
     SetActive(winGameParticles, true);
-    if (audio::SoundManager* sound = Sound()) {
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) {
         sound->WinAudio(1);
         sound->WinVolDownMusic();
     }

@@ -24,7 +24,8 @@ MUD_COMPONENT(LevelLoader) {
     t.Field("levelTexture", &LevelLoader::levelTexture, CheckSlotsInUse)
         .Field("nullreference", &LevelLoader::nullreference);
     for (size_t i = 0; i < ColorTable::Slots().size(); ++i)
-        t.FieldAt(std::string(ColorTable::Slots()[i].name), [i](LevelLoader& l) -> eng::Template& { return l.slots[i]; });
+        t.FieldAt(std::string(ColorTable::Slots()[i].name),
+                  [i](LevelLoader& loader) -> eng::Template& { return loader.slots[i]; });
 }
 
 const eng::Template& LevelLoader::GetTileBasedOnColor(eng::Rgba color) const {
@@ -43,7 +44,8 @@ void LevelLoader::Start() {
     eng::GameObject* world = eng::Find("World");
     afilliete = world;
     if (!levelTexture || !world) {
-        eng::Log::Error(std::string("LevelLoader: no board is built without ") + (world ? "a level image" : "an object named World"));
+        eng::Log::Error(std::string("LevelLoader: no board is built without ") +
+                        (world ? "a level image" : "an object named World"));
         return;
     }
     if (const std::optional<std::string_view> empty = EmptySlotInUse()) {

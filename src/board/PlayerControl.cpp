@@ -5,7 +5,6 @@
 #include "audio/SoundManager.h"
 #include "board/GameManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -43,10 +42,9 @@ MUD_COMPONENT(PlayerControl) {
         .Op("SetSpeedInPause", &PlayerControl::SetSpeedInPause);
 }
 
-// One move direction: its code, the screen axis a swipe follows, the world axis of the slide and
+// One move direction: the screen axis a swipe follows, the world axis of the slide and
 // the yaw the visual object takes.
 struct PlayerControl::Direction {
-    int code;
     eng::Vec2 screenAxis;
     eng::Vec3 worldAxis;
     float yaw;
@@ -61,16 +59,14 @@ constexpr float SettleDelay = 0.01f;
 constexpr int SwipeOrder[] = {PlayerControl::MoveRight, PlayerControl::MoveLeft, PlayerControl::MoveUp,
                               PlayerControl::MoveDown};
 
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
-
 } // namespace
 
 const PlayerControl::Direction& PlayerControl::DirectionOf(int moveCode) {
-    static const Direction directions[] = {
-        {MoveUp, {0, 1}, {0, 0, 1}, 0},
-        {MoveDown, {0, -1}, {0, 0, -1}, 180},
-        {MoveRight, {1, 0}, {1, 0, 0}, 90},
-        {MoveLeft, {-1, 0}, {-1, 0, 0}, -90},
+    static const Direction directions[] = { // by move code: up, down, right, left
+        {{0, 1}, {0, 0, 1}, 0},
+        {{0, -1}, {0, 0, -1}, 180},
+        {{1, 0}, {1, 0, 0}, 90},
+        {{-1, 0}, {-1, 0, 0}, -90},
     };
     return directions[moveCode - MoveUp];
 }
@@ -313,7 +309,7 @@ void PlayerControl::OnCollisionEnter(const eng::Collision& collision) {
 
 void PlayerControl::WallStop(eng::GameObject& wall) {
     if (desabledImpactSfx) {
-        if (audio::SoundManager* sound = Sound()) sound->ShockWall();
+        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->ShockWall();
         desabledImpactSfx = false;
         StartCoroutine(ReleaseImpactSfx());
     }
@@ -352,7 +348,7 @@ void PlayerControl::DeathContact() {
     StopTrail();
     if (ui::TimeCompeticao* competition = ui::TimeCompeticao::instance.Get()) competition->DeathPlusPlus();
     if (sfxDeathPlayer) {
-        if (audio::SoundManager* sound = Sound()) sound->LoseGame();
+        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->LoseGame();
         sfxDeathPlayer = false;
     }
 }
@@ -375,7 +371,7 @@ void PlayerControl::OnTriggerEnter(eng::Collider& other) {
     if (zone.CompareTag("Win")) {
         if (GameManager* manager = GameManager::instance.Get()) manager->WinGame();
     } else if (zone.CompareTag("Colectable")) {
-        if (audio::SoundManager* sound = Sound()) sound->Colectables();
+        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Colectables();
         ActiveBuffGate(true);
     }
 }
@@ -386,7 +382,7 @@ void PlayerControl::DeathPlayer(int /*deathNumber*/) {
     SetVelocity({0, 0, 0});
     DesabledMyBoxs(false);
     ActiveAnimAndDesabledBoxStick();
-    if (audio::SoundManager* sound = Sound()) sound->DownVolMusic(true);
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(true);
     GameManager* manager = GameManager::instance.Get();
     if (manager) manager->endGame = true;
     if (eng::Animator* anim = myAnim.Get()) anim->Play("Stunned");

@@ -74,7 +74,8 @@ void BoardTest::Enter() {
 
 void BoardTest::DeclareScenes(std::initializer_list<std::string> names) {
     std::filesystem::create_directories(content / "scenes");
-    for (const std::string& name : names) TempDir::WriteFile(content / "scenes" / (name + ".json"), R"({"objects": []})");
+    for (const std::string& name : names)
+        TempDir::WriteFile(content / "scenes" / (name + ".json"), R"({"objects": []})");
     engine().scenes().Configure(content.Path());
 }
 

@@ -109,7 +109,8 @@ protected:
     }
 
     std::string SceneWithSlots(const std::vector<std::string_view>& filled) {
-        eng::Json fields = {{"levelTexture", "levels/test.png"}, {"nullreference", {{"template", "tiles/nullreference"}}}};
+        eng::Json fields = {{"levelTexture", "levels/test.png"},
+                            {"nullreference", {{"template", "tiles/nullreference"}}}};
         TempDir::WriteFile(content / "templates" / "tiles" / "nullreference.json", R"({"name": "nullreference"})");
         for (std::string_view slot : filled) {
             const std::string name(slot);

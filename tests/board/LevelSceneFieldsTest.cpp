@@ -41,7 +41,8 @@ protected:
             "children": [{"name": "Look", "components": {"MeshRenderer": {}}}]})";
         Write("templates/tiles/mud.json", R"({"name": "Floor", "children": [)" + mud + "]}");
         Write("templates/tiles/coin.json", R"({"name": "Floor", "children": [
-            {"name": "Koins", "children": [{"name": "Coin", "components": {"CoinCollectable": {"multiplierCoins": 3}}}]},
+            {"name": "Koins", "children": [
+                {"name": "Coin", "components": {"CoinCollectable": {"multiplierCoins": 3}}}]},
             )" + mud + "]}");
         Write("templates/tiles/empty.json", R"({"name": "Empty"})");
         Write("scenes/level.json", R"({"objects": [

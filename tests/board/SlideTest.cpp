@@ -212,7 +212,8 @@ TEST_F(SlideTest, SensorsReportWallsButNotPortalsAndFreeTheirSideOnAnyExit) {
     eng::GameObject& crate = AddBlock({9, 0, -9}, "Untagged", "Crate");
     Enter();
     auto sensor = [&](int n) {
-        return animal.transform().Find("Sensors/Sensor" + std::to_string(n))->gameObject().GetComponent<mechanics::TriggerPlayer>();
+        eng::Transform* found = animal.transform().Find("Sensors/Sensor" + std::to_string(n));
+        return found->gameObject().GetComponent<mechanics::TriggerPlayer>();
     };
     auto collider = [](eng::GameObject& object) -> eng::Collider& { return *object.GetComponent<eng::Collider>(); };
 

@@ -25,7 +25,8 @@ protected:
     bool Step(float length, float degrees) {
         const float radians = degrees * 3.14159265f / 180.0f;
         animal.previousTouchPosition = {100, 100};
-        animal.currentTouchPosition = animal.previousTouchPosition + length * eng::Vec2(std::cos(radians), std::sin(radians));
+        const eng::Vec2 step = length * eng::Vec2(std::cos(radians), std::sin(radians));
+        animal.currentTouchPosition = animal.previousTouchPosition + step;
         eng::Vec2 direction{0, 0};
         float distance = 0;
         return animal.ValidadeVovivMovement(direction, distance);

@@ -90,7 +90,9 @@ protected:
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const std::string& name, const std::string& json) { std::ofstream(dir / (name + ".json")) << json; }
-    std::vector<eng::GameObject*> Load(eng::Engine& engine) { return eng::SceneLoader::LoadScene(engine, dir, "scene"); }
+    std::vector<eng::GameObject*> Load(eng::Engine& engine) {
+        return eng::SceneLoader::LoadScene(engine, dir, "scene");
+    }
 };
 
 TEST_F(FieldCheck, SeesValuesSetLaterInTheFile) {
