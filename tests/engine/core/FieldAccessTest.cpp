@@ -1,13 +1,12 @@
 // Fields registered through an accessor (array elements named one by one) and flag lists.
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/TempDir.h"
 
 namespace {
 
@@ -85,14 +84,13 @@ TEST(FieldAccess, CopiesRemapReferencesHeldThroughAccessors) {
 // Checks run after the whole file is read: "low" is set by a later override, and the check sees it.
 class FieldCheck : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("field-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    void Write(const std::string& name, const std::string& json) { std::ofstream(dir / (name + ".json")) << json; }
-    std::vector<eng::GameObject*> Load(eng::Engine& engine) {
-        return eng::SceneLoader::LoadScene(engine, dir, "scene");
+    void Write(const std::string& name, const std::string& json) {
+        test::TempDir::WriteFile(dir / (name + ".json"), json);
     }
+    std::vector<eng::GameObject*> Load(eng::Engine& engine) {
+        return eng::SceneLoader::LoadScene(engine, dir.Path(), "scene");
+    }
+    test::TempDir dir;
 };
 
 TEST_F(FieldCheck, SeesValuesSetLaterInTheFile) {
