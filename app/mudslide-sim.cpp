@@ -1,0 +1,78 @@
+// mudslide-sim: plays a level headless with the real engine, content and game code, driven by a
+// script of swipes, taps and waits, and prints how it ended as one line of JSON.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "tools/sim/LevelSim.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory for the game data of one run, removed when the run ends.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::random_device seed;
+        path_ = fs::temp_directory_path() / ("mudslide-sim-" + std::to_string(seed()) + std::to_string(seed()));
+        fs::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays a Mudslide level headless and prints the outcome as JSON."};
+    sim::SimOptions options;
+    options.contentDir = eng::Assets::ContentDir();
+    std::string script;
+    fs::path dataDir;
+    app.add_option("--content", options.contentDir, "Content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", dataDir, "Where the game-data file lives (default: a fresh temporary folder)");
+    auto* scene = app.add_option("--scene", options.scene, "Scene of the content to play");
+    auto* image = app.add_option("--level-image", options.levelImage, "Level image to play on the shared level base")
+                      ->check(CLI::ExistingFile);
+    scene->excludes(image);
+    app.add_option("--swipes", script, "Script: U D L R swipes, tap:PATH, wait:SECONDS");
+    app.add_option("--frames", options.extraFrames, "Frames to run after the script")->check(CLI::NonNegativeNumber);
+    app.add_option("--dt", options.frameTime, "Frame time in seconds")->check(CLI::Range(1e-4, 0.5));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    if (options.scene.empty() && options.levelImage.empty()) {
+        std::cerr << "mudslide-sim: give --scene NAME or --level-image FILE.png\n";
+        return 2;
+    }
+    std::string error;
+    auto steps = sim::ParseScript(script, &error);
+    if (!steps) {
+        std::cerr << "mudslide-sim: " << error << "\n";
+        return 2;
+    }
+    options.script = std::move(*steps);
+    ScratchDir scratch;
+    options.dataDir = dataDir.empty() ? scratch.path() : dataDir;
+    auto result = sim::RunLevel(options, &error);
+    if (!result) {
+        std::cerr << "mudslide-sim: " << error << "\n";
+        return 2;
+    }
+    std::cout << sim::ToJson(*result).dump() << std::endl;
+    return 0;
+}

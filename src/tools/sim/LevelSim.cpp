@@ -1,0 +1,219 @@
+#include "tools/sim/LevelSim.h"
+
+#include <cmath>
+
+#include "board/ColorTable.h"
+#include "board/GameManager.h"
+#include "board/LevelLoader.h"
+#include "board/PlayerControl.h"
+#include "data/JsonLoad.h"
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
+#include "engine/io/DataDir.h"
+#include "engine/io/Png.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/UiSystem.h"
+
+namespace sim {
+
+namespace {
+
+constexpr const char* LevelBase = "base/level";
+constexpr int WarmUpFrames = 10;        // the squares switch on and the sensors report
+constexpr float ChangeDrainSeconds = 3; // longer than any delay of a scene change after the end
+
+bool Ended() {
+    const board::GameManager* manager = board::GameManager::instance.Get();
+    return (manager && manager->endGame) || eng::Engine::Get().scenes().loadPending();
+}
+
+// Standing still and ready for a swipe: the stop has settled and the sensors have reported.
+bool Standing() {
+    const board::PlayerControl* player = board::PlayerControl::instance.Get();
+    if (!player) return true;
+    const eng::Rigidbody* body = player->myRb.Get();
+    const bool still = !body || glm::dot(body->velocity, body->velocity) < 1e-8f;
+    return player->activeCollision && !player->inMove && !player->playerInAnim && still;
+}
+
+eng::SwipeDirection DirectionOf(char token) {
+    switch (token) {
+    case 'U': return eng::SwipeDirection::Up;
+    case 'D': return eng::SwipeDirection::Down;
+    case 'L': return eng::SwipeDirection::Left;
+    default: return eng::SwipeDirection::Right;
+    }
+}
+
+std::optional<std::string> PlaceOnStart(const eng::Image& image, eng::GameObject& player) {
+    const int start = board::ColorTable::IndexOfName("verde10_00");
+    int found = 0, x = 0, z = 0;
+    for (int j = 0; j < image.height; ++j)
+        for (int i = 0; i < image.width; ++i)
+            if (board::ColorTable::IndexOf(image.At(i, j)) == start) {
+                ++found;
+                x = i;
+                z = j;
+            }
+    if (found != 1)
+        return "the level image needs exactly one start cell (verde10_00), it has " + std::to_string(found);
+    player.transform().SetPosition({static_cast<float>(x), player.transform().position().y, static_cast<float>(z)});
+    return std::nullopt;
+}
+
+// The shared level base with the given image in the board builder, the animal on the start cell.
+std::optional<std::string> LoadLevelImage(eng::HeadlessRunner& runner, const std::filesystem::path& file) {
+    std::string why;
+    auto image = eng::ReadPng(file, &why);
+    if (!image) return file.string() + ": " + why;
+    eng::Engine& engine = runner.engine();
+    std::vector<eng::GameObject*> roots;
+    try {
+        roots = eng::SceneLoader::LoadScene(engine, eng::Assets::ContentDir() / "scenes", LevelBase);
+    } catch (const eng::LoadError& e) {
+        return e.what();
+    }
+    auto fail = [&](std::string message) {
+        for (eng::GameObject* root : roots) engine.DeleteDetached(*root);
+        return std::optional<std::string>(std::move(message));
+    };
+    board::LevelLoader* loader = nullptr;
+    eng::GameObject* player = nullptr;
+    for (eng::GameObject* root : roots) {
+        if (!loader) loader = root->GetComponentInChildren<board::LevelLoader>(true);
+        if (root->name() == "Player") player = root;
+    }
+    if (!loader || !player) return fail("the level base has no LevelLoader or no Player");
+    loader->levelTexture = std::make_shared<eng::Image>(std::move(*image));
+    if (auto empty = loader->EmptySlotInUse())
+        return fail(file.string() + ": colour slot '" + std::string(*empty) + "' is not in the standard palette");
+    if (auto bad = PlaceOnStart(*loader->levelTexture, *player)) return fail(file.string() + ": " + *bad);
+    engine.EnterScene(roots);
+    return std::nullopt;
+}
+
+class Driver {
+public:
+    Driver(eng::HeadlessRunner& runner, const SimOptions& options) : runner_(runner), options_(options) {}
+
+    std::optional<std::string> Play() {
+        runner_.RunFrames(WarmUpFrames);
+        for (const Step& step : options_.script)
+            if (auto error = Perform(step)) return error;
+        runner_.RunFrames(options_.extraFrames);
+        DrainSceneChange();
+        return std::nullopt;
+    }
+
+private:
+    std::optional<std::string> Perform(const Step& step) {
+        switch (step.kind) {
+        case Step::Kind::Swipe: return PerformSwipe(step.swipe);
+        case Step::Kind::Tap: return PerformTap(step.path);
+        case Step::Kind::Wait:
+            runner_.RunFrames(static_cast<int>(std::ceil(step.seconds / runner_.frameTime() - 1e-6)));
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> PerformSwipe(char token) {
+        if (Ended()) return std::nullopt; // the level is over: swipes change nothing
+        if (!runner_.RunUntil([] { return Standing() || Ended(); }, options_.settleLimit))
+            return Stuck(token);
+        if (Ended()) return std::nullopt;
+        runner_.Swipe(DirectionOf(token));
+        runner_.RunFrames(static_cast<int>(runner_.queuedFrames()));
+        if (!runner_.RunUntil([] { return Standing() || Ended(); }, options_.settleLimit)) return Stuck(token);
+        return std::nullopt;
+    }
+
+    std::optional<std::string> PerformTap(const std::string& path) {
+        eng::GameObject* control = eng::Engine::Get().Find(path);
+        if (!control) return "tap:" + path + ": no active object at that path";
+        if (!eng::UiSystem::Get().Tap(*control)) return "tap:" + path + ": not an interactable control on a shown canvas";
+        runner_.RunFrame();
+        return std::nullopt;
+    }
+
+    // A scene change started near the end (a reload after death, the next sub-level) still waits
+    // out its delay: let it, without leaving the level, so the report can say where it leads.
+    void DrainSceneChange() {
+        const board::GameManager* manager = board::GameManager::instance.Get();
+        if (!manager || !manager->endGame) return;
+        const int frames = static_cast<int>(std::ceil(ChangeDrainSeconds / runner_.frameTime()));
+        runner_.RunUntil([] { return eng::Engine::Get().scenes().loadPending(); }, frames);
+    }
+
+    std::string Stuck(char token) const {
+        return std::string("the animal did not come to rest within ") + std::to_string(options_.settleLimit) +
+               " frames (at swipe " + token + ")";
+    }
+
+    eng::HeadlessRunner& runner_;
+    const SimOptions& options_;
+};
+
+SimResult Report(const std::string& scene) {
+    SimResult r;
+    r.scene = scene;
+    r.frames = static_cast<long>(eng::Time::frameCount());
+    if (const board::GameManager* m = board::GameManager::instance.Get()) {
+        r.won = m->endGame && !m->dead;
+        r.dead = m->dead;
+        r.painted = m->squareOfMudActual;
+        r.mud = m->allMudInGame;
+        r.nextScene = m->nextScene;
+    }
+    if (const data::JsonLoad* record = data::JsonLoad::instance.Get()) {
+        r.coins = record->valores.actualCoins;
+        r.diamonds = record->valores.diamond;
+    }
+    if (const board::PlayerControl* player = board::PlayerControl::instance.Get()) {
+        const eng::Vec3 p = player->transform().position();
+        r.playerX = p.x;
+        r.playerZ = p.z;
+    }
+    const eng::SceneManager& scenes = eng::Engine::Get().scenes();
+    if (scenes.loadPending()) r.next = scenes.pendingScene();
+    return r;
+}
+
+} // namespace
+
+std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error) {
+    auto fail = [&](std::string message) {
+        if (error) *error = std::move(message);
+        return std::optional<SimResult>();
+    };
+    if (options.scene.empty() == options.levelImage.empty()) return fail("give either a scene or a level image");
+    eng::DataDir::SetOverride(options.dataDir);
+    eng::HeadlessRunner runner(options.contentDir);
+    runner.SetFrameTime(options.frameTime);
+    runner.engine().scenes().HoldLoads(true);
+    std::optional<std::string> loadError =
+        options.scene.empty() ? LoadLevelImage(runner, options.levelImage) : runner.LoadScene(options.scene);
+    if (loadError) return fail(*loadError);
+    Driver driver(runner, options);
+    if (auto playError = driver.Play()) return fail(*playError);
+    return Report(options.scene.empty() ? options.levelImage.filename().string() : options.scene);
+}
+
+nlohmann::ordered_json ToJson(const SimResult& r) {
+    nlohmann::ordered_json j;
+    j["scene"] = r.scene;
+    j["won"] = r.won;
+    j["dead"] = r.dead;
+    j["painted"] = r.painted;
+    j["mud"] = r.mud;
+    j["coins"] = r.coins;
+    j["diamonds"] = r.diamonds;
+    j["player"] = {r.playerX, r.playerZ};
+    j["frames"] = r.frames;
+    j["nextScene"] = r.nextScene;
+    j["next"] = r.next ? nlohmann::ordered_json(*r.next) : nlohmann::ordered_json(nullptr);
+    return j;
+}
+
+} // namespace sim

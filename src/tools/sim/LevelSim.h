@@ -1,0 +1,44 @@
+#pragma once
+// Plays a level headless with the real engine, content and game code, driven by a script, and
+// tells how it ended. Tests, the level tools and mudslide-sim all play levels through this.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "tools/sim/SimScript.h"
+
+namespace sim {
+
+struct SimOptions {
+    std::filesystem::path contentDir;
+    std::filesystem::path dataDir;        // the game-data file lives here
+    std::string scene;                    // a scene of the content, or
+    std::filesystem::path levelImage;     // a level image played on the shared level base
+    std::vector<Step> script;
+    int extraFrames = 0;                  // frames to run after the script
+    float frameTime = 1.0f / 60.0f;
+    int settleLimit = 100000;             // frames a step may take before the run is stuck
+};
+
+struct SimResult {
+    std::string scene;
+    bool won = false;
+    bool dead = false;
+    int painted = 0;
+    int mud = 0;
+    int coins = 0;
+    int diamonds = 0;
+    float playerX = 0, playerZ = 0;
+    long frames = 0;
+    std::string nextScene;
+    std::optional<std::string> next;      // the scene a change started during the run would load
+};
+
+// Runs the level; on a content or script error returns nothing and fills error.
+std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error);
+// The one-line JSON report of mudslide-sim.
+nlohmann::ordered_json ToJson(const SimResult& result);
+
+} // namespace sim
