@@ -69,6 +69,10 @@ struct WaitCase {
     uint64_t resumeFrame;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << "wait " << c.wait << " s from frame " << c.framesBefore << " at " << c.frameTime << " s a frame";
+}
+
 class WaitTiming : public SequenceTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(WaitTiming, ResumesOnTheFirstFrameAtOrPastItsTime) {

@@ -2,7 +2,6 @@
 // Drives an engine without a screen, for tests, tools and the simulator: a fixed frame time and a
 // script of touches and keys, one entry per frame. The same script always gives the same run,
 // since nothing here reads the wall clock.
-#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
