@@ -41,7 +41,8 @@ protected:
     eng::Engine& engine() { return runner.engine(); }
 
     const Vec3 sceneCameraPosition{1, 2, 3};
-    eng::HeadlessRunner runner;
+    // No content: the rig is built here.
+    eng::HeadlessRunner runner{std::filesystem::path(MUD_SOURCE_DIR) / "tests" / "presentation"};
     eng::GameObject* rig = nullptr;
     eng::GameObject* top = nullptr;
     eng::GameObject* right = nullptr;

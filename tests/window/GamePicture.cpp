@@ -1,0 +1,59 @@
+#include "window/GamePicture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/io/Files.h"
+
+namespace test {
+
+namespace {
+
+std::filesystem::path Program() { return std::filesystem::path(MUD_BUILD_DIR) / "mudslide"; }
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
+std::optional<std::string> GamePicture::Unavailable() {
+    if (!std::filesystem::exists(Program())) return "the game program was not built";
+    if (!std::getenv("DISPLAY")) return "no display (./dev test runs these under Xvfb)";
+    return std::nullopt;
+}
+
+std::optional<eng::Image> GamePicture::Take(const PictureRequest& request, const std::filesystem::path& file,
+                                            std::string* error) {
+    // The system's graphics, font and bus libraries leave allocations behind at exit, some in
+    // drivers already unloaded by then; leak checks belong to the headless tests. Other memory
+    // errors still stop a sanitized program.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    std::string command = "ASAN_OPTIONS=" + Quoted(std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0") + " " +
+                          Quoted(Program().string()) +
+                          " --content " + Quoted(request.content.string()) + " --scene " + Quoted(request.scene) +
+                          " --size " + request.size + " --screenshot " + Quoted(file.string());
+    if (!request.swipes.empty()) command += " --swipes " + Quoted(request.swipes);
+    if (request.frames > 0) command += " --frames " + std::to_string(request.frames);
+    const std::filesystem::path log = file.string() + ".log";
+    command += " 2>" + Quoted(log.string());
+    if (const int status = std::system(command.c_str()); status != 0) {
+        *error = "the game program failed (" + std::to_string(status) + "): " + command + "\n" +
+                 eng::files::ReadText(log).value_or("");
+        return std::nullopt;
+    }
+    return eng::ReadPng(file, error);
+}
+
+Shade ShadeOf(eng::Rgba pixel, eng::Rgba surface, float tolerance) {
+    const float p[3] = {float(pixel.r), float(pixel.g), float(pixel.b)};
+    const float s[3] = {float(surface.r), float(surface.g), float(surface.b)};
+    const float k = (p[0] * s[0] + p[1] * s[1] + p[2] * s[2]) / (s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+    float off = 0;
+    for (int i = 0; i < 3; ++i) off = std::max(off, std::abs(p[i] - k * s[i]));
+    return {off <= tolerance, k};
+}
+
+} // namespace test

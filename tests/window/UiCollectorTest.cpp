@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/sdl/UiCollector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+#include "window/WindowContent.h"
+
+namespace eng {
+namespace {
+
+class UiCollectorTest : public ::testing::Test {
+protected:
+    UiCollectorTest() { Input::SetScreenSize({400, 800}); }
+
+    GameObject& AddCanvas(const std::string& name, int sortOrder = 0) {
+        GameObject& canvas = runner.engine().CreateObject(name);
+        canvas.AddComponent<Canvas>().sortOrder = sortOrder;
+        canvas.AddComponent<RectTransform>();
+        return canvas;
+    }
+    // An element of this pixel size with its lower-left corner at position on the screen.
+    GameObject& AddElement(const std::string& name, GameObject& parent, Vec2 position, Vec2 size) {
+        GameObject& element = runner.engine().CreateObject(name, &parent.transform());
+        RectTransform& rect = element.AddComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+        rect.sizeDelta = size;
+        rect.SetAnchoredPosition(position);
+        return element;
+    }
+    UiImage& AddImage(const std::string& name, GameObject& parent, Vec2 position = {0, 0}, Vec2 size = {100, 50}) {
+        UiImage& image = AddElement(name, parent, position, size).AddComponent<UiImage>();
+        image.sprite = name;
+        return image;
+    }
+    std::vector<std::string> Sprites() {
+        std::vector<std::string> names;
+        for (const UiItem& item : collector.Collect(0))
+            if (item.kind == UiItem::Kind::Fill) names.push_back(item.sprite);
+        return names;
+    }
+    const UiItem& Only(const UiDrawList& items) {
+        EXPECT_EQ(items.size(), 1u);
+        return items.front();
+    }
+
+    HeadlessRunner runner{test::WindowContent()};
+    UiCollector collector;
+};
+
+TEST_F(UiCollectorTest, CanvasesBySortOrderThenElementsBeforeTheirChildren) {
+    GameObject& popup = AddCanvas("Popup", 5);
+    AddImage("popup", popup);
+    GameObject& hud = AddCanvas("Hud", 0);
+    UiImage& panel = AddImage("panel", hud);
+    AddImage("label", panel.gameObject());
+    AddImage("coin", hud);
+    GameObject& overlay = AddCanvas("Overlay", 0);
+    AddImage("overlay", overlay);
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"panel", "label", "coin", "overlay", "popup"}));
+}
+
+TEST_F(UiCollectorTest, ShowsOnlyShownElementsOnSwitchedOnCanvases) {
+    GameObject& hud = AddCanvas("Hud");
+    AddImage("shown", hud);
+    AddImage("hidden", hud).gameObject().SetActive(false);
+    AddImage("switched off", hud).SetEnabled(false);
+    GameObject& off = AddCanvas("Off");
+    off.GetComponent<Canvas>()->SetEnabled(false);
+    AddImage("on a canvas switched off", off);
+    AddImage("no canvas", runner.engine().CreateObject("Loose"));
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"shown"}));
+}
+
+struct ButtonCase {
+    const char* name;
+    bool interactable;
+    bool pressed;
+    Color tint;
+    std::string sprite;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
+
+class UiButtonLook : public UiCollectorTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(UiButtonLook, TintsTheButtonsOwnGraphics) {
+    GameObject& hud = AddCanvas("Hud");
+    UiImage& image = AddImage("btPlay", hud, {100, 100}, {200, 80});
+    image.color = {0.5f, 1, 1, 1};
+    Button& button = image.gameObject().AddComponent<Button>();
+    button.interactable = GetParam().interactable;
+    button.disabledSprite = "btPlayOff";
+    if (GetParam().pressed) UiSystem::Get().PointerDown({150, 120});
+    const UiItem& item = Only(collector.Collect(0));
+    const Color& t = GetParam().tint;
+    EXPECT_EQ(item.colour, (Color{0.5f * t.r, t.g, t.b, t.a}));
+    EXPECT_EQ(item.sprite, GetParam().sprite);
+}
+
+constexpr float Press = UiCollector::PressedShade, Grey = UiCollector::DisabledShade;
+
+INSTANTIATE_TEST_SUITE_P(
+    States, UiButtonLook,
+    ::testing::Values(ButtonCase{"Normal", true, false, {1, 1, 1, 1}, "btPlay"},
+                      ButtonCase{"Pressed", true, true, {Press, Press, Press, 1}, "btPlay"},
+                      ButtonCase{"NotInteractable", false, false, {Grey, Grey, Grey, UiCollector::DisabledAlpha}, "btPlayOff"},
+                      ButtonCase{"NotInteractableIgnoresThePress", false, true,
+                                 {Grey, Grey, Grey, UiCollector::DisabledAlpha}, "btPlayOff"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiCollectorTest, ToggleShowsItsMarkOnlyWhenOn) {
+    GameObject& hud = AddCanvas("Hud");
+    Toggle& toggle = AddElement("tgSound", hud, {10, 10}, {200, 40}).AddComponent<Toggle>();
+    toggle.SetIsOnWithoutNotify(true);
+    const size_t on = collector.Collect(0).size();
+    toggle.SetIsOnWithoutNotify(false);
+    const UiDrawList& off = collector.Collect(0);
+    EXPECT_EQ(on, off.size() + 1);
+    for (const UiItem& item : off) {
+        EXPECT_LE(item.rect.size.x, 40) << "the box is square at the left";
+        EXPECT_GE(item.rect.min.x, 10);
+    }
+}
+
+struct HandleCase {
+    const char* name;
+    ScrollDirection direction;
+    float value;
+    Rect handle;
+};
+
+void PrintTo(const HandleCase& c, std::ostream* out) { *out << c.name; }
+
+class UiScrollbarHandle : public UiCollectorTest, public ::testing::WithParamInterface<HandleCase> {};
+
+// A 200 x 100 bar at (0, 0) with the handle of its default size, a fifth of its length.
+TEST_P(UiScrollbarHandle, SitsWhereTheValuePutsIt) {
+    GameObject& hud = AddCanvas("Hud");
+    Scrollbar& bar = AddElement("Bar", hud, {0, 0}, {200, 100}).AddComponent<Scrollbar>();
+    bar.SetValue(GetParam().value);
+    bar.direction = GetParam().direction;
+    const UiItem& handle = Only(collector.Collect(0));
+    EXPECT_EQ(handle.rect.min, GetParam().handle.min);
+    EXPECT_EQ(handle.rect.size, GetParam().handle.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, UiScrollbarHandle,
+    ::testing::Values(HandleCase{"LeftToRightStart", ScrollDirection::LeftToRight, 0, {{0, 0}, {40, 100}}},
+                      HandleCase{"LeftToRightEnd", ScrollDirection::LeftToRight, 1, {{160, 0}, {40, 100}}},
+                      HandleCase{"RightToLeftStart", ScrollDirection::RightToLeft, 0, {{160, 0}, {40, 100}}},
+                      HandleCase{"BottomToTopMiddle", ScrollDirection::BottomToTop, 0.5f, {{0, 40}, {200, 20}}},
+                      HandleCase{"TopToBottomStart", ScrollDirection::TopToBottom, 0, {{0, 80}, {200, 20}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiCollectorTest, InputFieldShowsItsTextWithACursorWhileFocused) {
+    GameObject& hud = AddCanvas("Hud");
+    InputField& field = AddElement("configLevel", hud, {0, 0}, {300, 50}).AddComponent<InputField>();
+    field.SetTextWithoutNotify("FasesOficiais - 2A");
+    const UiItem& idle = Only(collector.Collect(0));
+    EXPECT_EQ(idle.kind, UiItem::Kind::Label);
+    EXPECT_EQ(idle.text, "FasesOficiais - 2A");
+    EXPECT_FALSE(idle.caret);
+    UiSystem::Get().Focus(field);
+    EXPECT_TRUE(Only(collector.Collect(0.2)).caret);
+    EXPECT_FALSE(Only(collector.Collect(0.7)).caret) << "the cursor blinks";
+}
+
+TEST_F(UiCollectorTest, TextGrowsWithTheScaleOfItsPanel) {
+    GameObject& hud = AddCanvas("Hud");
+    hud.transform().SetLocalScale({3, 3, 3}); // a canvas's own scale does not reach its elements
+    GameObject& panel = AddElement("Panel", hud, {0, 0}, {400, 400});
+    panel.transform().SetLocalScale({2, 2, 1});
+    Text& text = AddElement("txLevel", panel, {0, 0}, {100, 40}).AddComponent<Text>();
+    text.text = "Nível 3";
+    text.fontSize = 20;
+    EXPECT_EQ(Only(collector.Collect(0)).pixelSize, 40);
+}
+
+} // namespace
+} // namespace eng
