@@ -18,7 +18,8 @@ class Collider : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool value);
-    // The body this collider belongs to: the nearest one at or above it, null when static.
+    // The body this collider belongs to: the nearest one at or above it; null when it has none,
+    // and while the collider is off.
     Rigidbody* attachedRigidbody() const { return body_; }
     // The world box the physics uses. A rotation by a multiple of 90 degrees swaps the extents;
     // any other rotation gives the box around the rotated shape, so it grows (by up to a factor

@@ -5,6 +5,7 @@
 // or setting the transform), they are pushed back out of static and kinematic solids. There is
 // no gravity, drag, friction or turning: a velocity lasts until code or a solid in the way
 // changes it. A body whose parent moves is carried: it takes its pose from the hierarchy.
+// Switched off, a body leaves its colliders to the next body above it, or to none.
 #include <cstdint>
 #include <optional>
 

@@ -94,6 +94,17 @@ TEST_F(Messages, ChildBodyStartsItsOwnCompound) {
                             "Grandchild: CollisionEnter Parent", "Child: CollisionEnter Parent"}));
 }
 
+TEST_F(Messages, SwitchedOffBodyLeavesItsCollidersToTheBodyAbove) {
+    eng::GameObject& outer = Box("Outer", Vec3(0, 0.5f, 0), Body::Kinematic);
+    eng::GameObject& inner = Box("Inner", Vec3(3, 0.5f, 0), Body::Dynamic, false, Vec3(1), &outer.transform());
+    BodyOf(inner).SetEnabled(false);
+    EXPECT_EQ(BoxOf(inner).attachedRigidbody(), &BodyOf(outer));
+    BodyOf(outer).SetEnabled(false);
+    EXPECT_EQ(BoxOf(inner).attachedRigidbody(), nullptr);
+    BodyOf(inner).SetEnabled(true);
+    EXPECT_EQ(BoxOf(inner).attachedRigidbody(), &BodyOf(inner));
+}
+
 TEST_F(Messages, CollisionCarriesTheOtherSideAndTheNormalTowardsTheReceiver) {
     eng::GameObject& mover = Box("Mover", Vec3(0, 0.5f, 0), Body::Dynamic);
     eng::GameObject& wall = Box("Wall", Vec3(1, 0.5f, 0));

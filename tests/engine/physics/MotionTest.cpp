@@ -51,6 +51,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sweeping,
 
 using Motion = PhysicsTest;
 
+TEST_F(Motion, ChildCollidersStopTheirBody) {
+    eng::GameObject& body = engine.CreateObject("Body");
+    body.transform().SetPosition(Vec3(0, 0.5f, 0));
+    body.AddComponent<eng::Rigidbody>().velocity = Vec3(10, 0, 0);
+    Box("Nose", Vec3(0.5f, 0.5f, 0), Body::Static, false, Vec3(0.8f), &body.transform());
+    Box("Wall", Vec3(3, 0.5f, 0));
+    Step(20);
+    EXPECT_NEAR(body.transform().position().x, 1.6f, Near);
+}
+
 // Along a row of unit wall tiles: the slide goes on past the seams between them.
 TEST_F(Motion, OnlyThePartOfTheVelocityIntoTheWallIsRemoved) {
     eng::GameObject& mover = Box("Mover", Vec3(0, 0.5f, 0), Body::Dynamic, false, Vec3(0.8f));
