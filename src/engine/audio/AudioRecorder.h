@@ -32,7 +32,6 @@ public:
 
     const std::vector<AudioEvent>& events() const { return events_; }
     std::vector<AudioEvent> Plays() const;
-    void Clear() { events_.clear(); }
 
 private:
     AudioEvent& Add(AudioEvent::Kind kind, int voice);

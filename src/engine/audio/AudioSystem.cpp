@@ -22,7 +22,10 @@ AudioSystem::AudioSystem() : output_(std::make_unique<AudioRecorder>()) {}
 
 AudioSystem& AudioSystem::Get() { return Engine::Get().System<AudioSystem>(); }
 
-void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
+void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+    output_ = std::move(output);
+    for (Voice& v : voices_) v.started = false;
+}
 
 AudioRecorder* AudioSystem::recorder() const { return dynamic_cast<AudioRecorder*>(output_.get()); }
 

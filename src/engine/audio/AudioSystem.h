@@ -19,8 +19,8 @@ public:
     AudioSystem();
     static AudioSystem& Get();
 
+    // Sounds already under way carry on in the new output from where they are.
     void SetOutput(std::unique_ptr<AudioOutput> output);
-    AudioOutput& output() { return *output_; }
     // The record of the headless output; null once a backend has taken over.
     AudioRecorder* recorder() const;
 

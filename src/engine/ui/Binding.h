@@ -62,6 +62,7 @@ struct FieldCodec<Binding> {
 
 template <class V>
 struct FieldCodec<ValueBinding<V>> {
+    // ArgOf names the kind of argument a value of type V makes.
     static void Load(ValueBinding<V>& out, const Json& v, LoadContext& ctx) { out.Load(v, ctx, ArgOf(V{}).kind); }
     static void Remap(ValueBinding<V>& b, const Remapper& map) { b.Remap(map); }
     static constexpr bool HasRefs = true;

@@ -31,8 +31,6 @@ void Scrollbar::SetValue(float value) {
 
 float Scrollbar::size() const { return std::clamp(size_, 0.0f, 1.0f); }
 
-void Scrollbar::SetSize(float size) { size_ = std::clamp(size, 0.0f, 1.0f); }
-
 void Scrollbar::OnDrag(Vec2 point) {
     const auto* rect = GetComponent<RectTransform>();
     if (!rect) return;

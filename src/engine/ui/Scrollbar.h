@@ -19,7 +19,6 @@ public:
     float value() const;
     void SetValue(float value);
     float size() const;
-    void SetSize(float size);
 
     // The handle's middle follows the pointer along the bar.
     void OnDrag(Vec2 point) override;

@@ -20,6 +20,4 @@ void UiImage::Reflect(TypeBuilder<UiImage>& t) {
 
 float UiImage::fillAmount() const { return std::clamp(fillAmount_, 0.0f, 1.0f); }
 
-void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
-
 } // namespace eng

@@ -19,7 +19,6 @@ public:
 
     // The share shown when filled, kept within 0..1 (also when content gives more).
     float fillAmount() const;
-    void SetFillAmount(float amount);
 
     static void Reflect(TypeBuilder<UiImage>& t);
 

@@ -248,6 +248,29 @@ TEST_F(Sound, ASourceSoundsOnlyWhileItsObjectIsActive) {
     EXPECT_EQ(Events(Kind::Stop).size(), 2u);
 }
 
+TEST_F(Sound, ANewOutputTakesOverTheSoundsUnderWay) {
+    auto& music = Source("beep");
+    music.loop = true;
+    auto& paused = Source("beep");
+    During([&] {
+        music.Play();
+        paused.Play();
+    });
+    Advance(Frame);
+    paused.Pause();
+    auto output = std::make_unique<eng::AudioRecorder>();
+    const eng::AudioRecorder& window = *output;
+    eng::AudioSystem::Get().SetOutput(std::move(output));
+    Advance(Frame);
+    ASSERT_EQ(window.Plays().size(), 1u) << "the paused sound waits for UnPause";
+    EXPECT_NEAR(window.Plays()[0].offset, 0.2f, 1e-5);
+    Advance(Frame);
+    paused.UnPause();
+    Advance(Frame);
+    ASSERT_EQ(window.Plays().size(), 2u);
+    EXPECT_NEAR(window.Plays()[1].offset, 0.2f, 1e-5) << "0.1 s before the pause, 0.1 s after";
+}
+
 TEST_F(Sound, RecipesLoadAsClipsAndBadOnesNameTheirFileAndKey) {
     const auto beep = Clip("beep");
     EXPECT_EQ(beep->name, "beep");
