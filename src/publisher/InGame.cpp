@@ -1,0 +1,12 @@
+#include "publisher/InGame.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "publisher/MineSDKManager.h"
+
+namespace publisher {
+
+MUD_COMPONENT(InGame) {}
+
+void InGame::OnEnable() { MineSDKManager::ShowBanner(MineSDKManager::MainBanner); }
+
+} // namespace publisher
