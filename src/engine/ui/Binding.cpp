@@ -26,9 +26,9 @@ std::string Takes(const OpInfo& op) {
     return "'" + op.name + "' takes a" + (op.arg == ArgKind::Int ? "n " : " ") + ArgKindName(op.arg) + " argument";
 }
 
-std::string RequiredText(const Json& spec, const char* key, LoadContext& ctx) {
-    if (!spec.contains(key) || !spec[key].is_string()) ctx.Fail(std::string("expected \"") + key + "\": a name");
-    return spec[key].get<std::string>();
+std::string RequiredText(const Json& entry, const char* key, LoadContext& ctx) {
+    if (!entry.contains(key) || !entry[key].is_string()) ctx.Fail(std::string("expected \"") + key + "\": a name");
+    return entry[key].get<std::string>();
 }
 
 } // namespace
@@ -69,29 +69,29 @@ void Binding::Invoke(const OpArg& value) const {
     op_->call(type_->self(*component), own);
 }
 
-void Binding::Load(const Json& spec, LoadContext& ctx, ArgKind passed) {
+void Binding::Load(const Json& entry, LoadContext& ctx, ArgKind passed) {
     *this = Binding{};
-    if (!spec.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"} with an optional \"arg\"");
+    if (!entry.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"} with an optional \"arg\"");
     const std::string at = ctx.key;
-    for (auto& [key, value] : spec.items()) {
+    for (auto& [key, value] : entry.items()) {
         ctx.key = at + "." + key;
         if (key != "target" && key != "component" && key != "call" && key != "arg") ctx.Fail("unknown key");
     }
     ctx.key = at + ".component";
-    const std::string typeName = RequiredText(spec, "component", ctx);
+    const std::string typeName = RequiredText(entry, "component", ctx);
     type_ = Registry::Find(typeName);
     if (!type_ || type_->isRecord) ctx.Fail("unknown component type '" + typeName + "'");
     ctx.key = at + ".call";
-    const std::string call = RequiredText(spec, "call", ctx);
+    const std::string call = RequiredText(entry, "call", ctx);
     op_ = type_->FindOp(call);
     if (!op_) ctx.Fail(typeName + " has no operation '" + call + "'");
     ctx.key = at + ".arg";
-    if (spec.contains("arg"))
-        ReadArg(spec["arg"], ctx);
+    if (entry.contains("arg"))
+        ReadArg(entry["arg"], ctx);
     else if (op_->arg != ArgKind::None && op_->arg != passed)
         ctx.Fail(Takes(*op_) + (passed == ArgKind::None ? "" : std::string(", and the control passes a ") + ArgKindName(passed)));
     ctx.key = at + ".target";
-    ResolveTarget(spec, ctx);
+    ResolveTarget(entry, ctx);
     ctx.key = at;
 }
 
@@ -113,8 +113,8 @@ void Binding::ReadArg(const Json& arg, LoadContext& ctx) {
     }
 }
 
-void Binding::ResolveTarget(const Json& spec, LoadContext& ctx) {
-    const std::string path = RequiredText(spec, "target", ctx);
+void Binding::ResolveTarget(const Json& entry, LoadContext& ctx) {
+    const std::string path = RequiredText(entry, "target", ctx);
     ctx.Defer([this, path](LoadContext& where) {
         GameObject* object = where.ResolveObject(path);
         codec::ComponentNamed(*object, type_->name, where);

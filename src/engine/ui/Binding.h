@@ -23,12 +23,12 @@ public:
 
     GameObject* target() const { return target_.Get(); }
 
-    void Load(const Json& spec, LoadContext& ctx, ArgKind passed);
+    void Load(const Json& entry, LoadContext& ctx, ArgKind passed);
     void Remap(const Remapper& map);
 
 private:
     void ReadArg(const Json& arg, LoadContext& ctx);
-    void ResolveTarget(const Json& spec, LoadContext& ctx);
+    void ResolveTarget(const Json& entry, LoadContext& ctx);
 
     Handle<GameObject> target_;
     const TypeInfo* type_ = nullptr;
