@@ -17,6 +17,7 @@
 #include "tools/levels/LevelStats.h"
 #include "tools/levels/ScriptReplay.h"
 #include "tools/levels/SolveReport.h"
+#include "tools/sim/SimReplay.h"
 
 namespace {
 
@@ -98,11 +99,9 @@ int Stats(const fs::path& content, const SolveOptions& options) {
 int Check(const fs::path& content, const SolveOptions& solve) {
     CheckOptions options;
     options.solve = solve;
+    options.simulatorReplay = sim::SimulatorReplayFor(content);
     const CheckReport report = CheckContent(content, options);
     std::cout << report.Text();
-    if (!options.simulatorReplay) {
-        std::cout << "golden scripts were judged by the solver's model only: no simulator replay is connected\n";
-    }
     return report.Ok() ? 0 : Failed;
 }
 

@@ -5,35 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <string>
 
 #include "engine/core/Assets.h"
 #include "tools/sim/LevelSim.h"
-
-namespace {
+#include "tools/sim/ScratchDir.h"
 
 namespace fs = std::filesystem;
-
-// A fresh directory for the game data of one run, removed when the run ends.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device seed;
-        path_ = fs::temp_directory_path() / ("mudslide-sim-" + std::to_string(seed()) + std::to_string(seed()));
-        fs::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays a Mudslide level headless and prints the outcome as JSON."};
@@ -66,7 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.script = std::move(*steps);
-    ScratchDir scratch;
+    sim::ScratchDir scratch;
     options.dataDir = dataDir.empty() ? scratch.path() : dataDir;
     auto result = sim::RunLevel(options, &error);
     if (!result) {

@@ -1,0 +1,162 @@
+// The shipped levels played headless through the real content and game code.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Json.h"
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
+#include "tools/levels/Catalogue.h"
+#include "tools/sim/LevelSim.h"
+#include "tools/sim/ScratchDir.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Content() { return fs::path(MUD_SOURCE_DIR) / "content"; }
+
+std::string Solution(const std::string& level) {
+    return eng::files::ReadText(Content() / "levels" / (level + ".solution")).value_or("");
+}
+
+sim::SimResult Play(const std::string& scene, const std::string& script, const fs::path& dataDir) {
+    sim::SimOptions options;
+    options.contentDir = Content();
+    options.dataDir = dataDir;
+    options.scene = scene;
+    std::string error;
+    options.script = *sim::ParseScript(script, &error);
+    auto result = sim::RunLevel(options, &error);
+    EXPECT_TRUE(result) << error;
+    return result.value_or(sim::SimResult{});
+}
+
+class ShippedLevel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedLevel, ItsGoldenReplayWinsAndPaintsEverySquare) {
+    sim::ScratchDir data;
+    const std::string level = GetParam();
+    const sim::SimResult r = Play("FasesOficiais - " + level, Solution(level), data.path());
+    EXPECT_TRUE(r.won);
+    EXPECT_FALSE(r.dead);
+    EXPECT_GT(r.mud, 0);
+    EXPECT_EQ(r.painted, r.mud);
+    EXPECT_EQ(r.coins, 3) << "every shipped level so far holds three coins on its route";
+    EXPECT_EQ(r.diamonds, 1);
+}
+
+TEST_P(ShippedLevel, TheSameScriptTwiceEndsTheSameWay) {
+    const std::string level = GetParam();
+    const std::string script = Solution(level) + " wait:0.5";
+    sim::ScratchDir first, second;
+    const auto a = sim::ToJson(Play("FasesOficiais - " + level, script, first.path()));
+    const auto b = sim::ToJson(Play("FasesOficiais - " + level, script, second.path()));
+    EXPECT_EQ(a.dump(), b.dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values("1A", "1B", "1C", "2A"));
+
+TEST(LevelSim, WinningTheThirdSubLevelRaisesTheSavedLevelOnDisk) {
+    sim::ScratchDir data;
+    const sim::SimResult r = Play("FasesOficiais - 1C", Solution("1C"), data.path());
+    ASSERT_TRUE(r.won);
+    const auto text = eng::files::ReadText(data.path() / "mudslide.json");
+    ASSERT_TRUE(text) << "the game-data file was written";
+    EXPECT_EQ(eng::Json::parse(*text).at("actualLevel"), 2);
+}
+
+TEST(LevelSim, WinningAnEarlierSubLevelLeavesTheSavedLevelAlone) {
+    sim::ScratchDir data;
+    ASSERT_TRUE(Play("FasesOficiais - 1B", Solution("1B"), data.path()).won);
+    const auto text = eng::files::ReadText(data.path() / "mudslide.json");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(eng::Json::parse(*text).at("actualLevel"), 1);
+}
+
+TEST(LevelSim, TheWinScreensNextButtonLeadsToTheNextSubLevel) {
+    sim::ScratchDir data;
+    const sim::SimResult r = Play("FasesOficiais - 1A", Solution("1A") + " tap:Canvas/WinHud/btNext", data.path());
+    ASSERT_TRUE(r.won);
+    EXPECT_EQ(r.nextScene, "FasesOficiais - 1B");
+    ASSERT_TRUE(r.next);
+    EXPECT_EQ(*r.next, "FasesOficiais - 1B");
+}
+
+TEST(LevelSim, SwipesAfterTheWinChangeNothing) {
+    sim::ScratchDir a, b;
+    const auto won = Play("FasesOficiais - 1A", Solution("1A"), a.path());
+    const auto more = Play("FasesOficiais - 1A", Solution("1A") + " U D R", b.path());
+    EXPECT_EQ(won.playerX, more.playerX);
+    EXPECT_EQ(won.playerZ, more.playerZ);
+    EXPECT_EQ(won.painted, more.painted);
+}
+
+TEST(LevelSim, AnUnfinishedScriptLeavesTheLevelOpenWithThePaintSoFar) {
+    sim::ScratchDir data;
+    const sim::SimResult r = Play("FasesOficiais - 1A", "D", data.path());
+    EXPECT_FALSE(r.won);
+    EXPECT_EQ(r.playerX, 1);
+    EXPECT_EQ(r.playerZ, 1);
+    EXPECT_EQ(r.painted, 7) << "the start square and the six below it";
+    EXPECT_FALSE(r.next);
+}
+
+class LevelImage : public ::testing::Test {
+protected:
+    sim::ScratchDir dir;
+    fs::path Write(const std::vector<std::string>& rows) {
+        eng::Image image{static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), {}};
+        image.pixels.resize(static_cast<size_t>(image.width * image.height));
+        for (int j = 0; j < image.height; ++j)
+            for (int i = 0; i < image.width; ++i) {
+                const char c = rows[static_cast<size_t>(image.height - 1 - j)][static_cast<size_t>(i)];
+                image.At(i, j) = c == '#' ? eng::Rgba{0, 0, 0, 255}
+                               : c == 'S' ? eng::Rgba{0, 255, 0, 255}
+                               : c == '.' ? eng::Rgba{140, 140, 140, 255}
+                                          : eng::Rgba{0, 0, 255, 255}; // a slot the base leaves empty
+            }
+        const fs::path file = dir.path() / "board.png";
+        EXPECT_TRUE(eng::WritePng(file, image));
+        return file;
+    }
+    std::optional<sim::SimResult> Run(const fs::path& image, const std::string& script, std::string* error) {
+        sim::SimOptions options;
+        options.contentDir = Content();
+        options.dataDir = dir.path();
+        options.levelImage = image;
+        options.script = *sim::ParseScript(script);
+        return sim::RunLevel(options, error);
+    }
+};
+
+TEST_F(LevelImage, AnImageInTheStandardPalettePlaysFromItsStartCell) {
+    std::string error;
+    const auto r = Run(Write({"#####", "#S..#", "#####"}), "R", &error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_TRUE(r->won);
+    EXPECT_EQ(r->mud, 3);
+    EXPECT_EQ(r->playerX, 3);
+    EXPECT_EQ(r->playerZ, 1);
+}
+
+TEST_F(LevelImage, IsRefusedWithAReasonWhenItCannotBePlayed) {
+    struct Case {
+        std::vector<std::string> rows;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"#####", "#...#", "#####"}, "exactly one start cell"},
+        {{"#####", "#S.S#", "#####"}, "exactly one start cell"},
+        {{"#####", "#S.x#", "#####"}, "not in the standard palette"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Run(Write(c.rows), "", &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+} // namespace
+} // namespace test
