@@ -22,7 +22,7 @@ Collider::Collider(const Collider& other)
 void Collider::SetTrigger(bool value) {
     if (value == isTrigger_) return;
     isTrigger_ = value;
-    if (proxy_ >= 0) World().KindChanged(*this);
+    if (proxy_ >= 0) World().EndContacts(*this);
 }
 
 void Collider::ShapeChanged() {

@@ -19,7 +19,6 @@ struct LayerMask {
     static bool IsLayer(int layer) { return layer >= 0 && layer < LayerCount; }
     static bool IsLayer(const Json& value); // a layer number as content gives it
     bool Contains(int layer) const { return IsLayer(layer) && (bits >> layer & 1u); }
-    friend bool operator==(const LayerMask&, const LayerMask&) = default;
 };
 
 template <>

@@ -22,7 +22,7 @@ float Least(const Vec3& v) { return std::min({v.x, v.y, v.z}); }
 } // namespace
 
 template <class Visit>
-void PhysicsWorld::ForEachNear(const Aabb& box, Visit&& visit) {
+void PhysicsWorld::ForEachStill(const Aabb& box, Visit&& visit) {
     const uint32_t stamp = ++stamp_;
     grid_.Query(box, [&](uint32_t index) {
         Proxy& proxy = proxies_[index];
@@ -30,6 +30,11 @@ void PhysicsWorld::ForEachNear(const Aabb& box, Visit&& visit) {
         proxy.stamp = stamp;
         visit(index);
     });
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachNear(const Aabb& box, Visit&& visit) {
+    ForEachStill(box, visit);
     for (size_t i = 0; i < moving_.size(); ++i) visit(moving_[i]);
 }
 
@@ -73,8 +78,7 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider.proxy_ < 0) return;
-    contacts_.Forget(collider);
-    ++collider.switchOffs_;
+    EndContacts(collider);
     const auto index = static_cast<uint32_t>(collider.proxy_);
     Unplace(index);
     int* link = &TrackedOf(collider.gameObject()).firstProxy;
@@ -88,7 +92,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::ShapeChanged(Collider& collider) { Refresh(static_cast<uint32_t>(collider.proxy_)); }
 
-void PhysicsWorld::KindChanged(Collider& collider) {
+void PhysicsWorld::EndContacts(Collider& collider) {
     contacts_.Forget(collider);
     ++collider.switchOffs_;
 }
@@ -149,12 +153,13 @@ void PhysicsWorld::Unplace(uint32_t index) {
 void PhysicsWorld::Refresh(uint32_t index) {
     Collider& collider = *proxies_[index].collider;
     Rigidbody* owner = OwnerOf(collider);
-    const bool filed = owner != collider.body_ || !owner;
-    if (filed) Unplace(index);
+    // A collider of no body is filed in the grid by its box, so it is filed again.
+    const bool refile = owner != collider.body_ || !owner;
+    if (refile) Unplace(index);
     collider.body_ = owner;
     proxies_[index].box = collider.bounds();
     proxies_[index].version = collider.transform().version();
-    if (filed) Place(index);
+    if (refile) Place(index);
 }
 
 // Catches up with the transforms moved since the last look: teleports, carried bodies, static
@@ -320,12 +325,7 @@ void PhysicsWorld::FindContacts() {
     contacts_.BeginStep();
     for (size_t i = 0; i < moving_.size(); ++i) {
         const uint32_t a = moving_[i];
-        const uint32_t stamp = ++stamp_;
-        grid_.Query(proxies_[a].box.Expanded(Reach), [&](uint32_t b) {
-            if (proxies_[b].stamp == stamp) return;
-            proxies_[b].stamp = stamp;
-            Consider(a, b);
-        });
+        ForEachStill(proxies_[a].box.Expanded(Reach), [&](uint32_t b) { Consider(a, b); });
         for (size_t j = i + 1; j < moving_.size(); ++j) Consider(a, moving_[j]);
     }
     contacts_.EndStep();

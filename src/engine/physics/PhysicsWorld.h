@@ -45,7 +45,8 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void ShapeChanged(Collider& collider);
-    void KindChanged(Collider& collider);
+    // Its contacts end without exits, and its queued messages are dropped.
+    void EndContacts(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
 
@@ -89,6 +90,9 @@ private:
     void Consider(uint32_t a, uint32_t b);
 
     bool Meet(const Collider& a, const Collider& b) const;
+    // Colliders whose boxes may reach into box: those of no body, each once, or all of them.
+    template <class Visit>
+    void ForEachStill(const Aabb& box, Visit&& visit);
     template <class Visit>
     void ForEachNear(const Aabb& box, Visit&& visit);
 
