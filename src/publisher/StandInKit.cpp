@@ -22,11 +22,6 @@ void StandInKit::Configure(const StandInKitSettings& newSettings) {
     configured = true;
 }
 
-const StandInKitSettings& StandInKit::settings() {
-    StartUp();
-    return kitSettings;
-}
-
 void StandInKit::StartUp() {
     if (started) return;
     started = true;

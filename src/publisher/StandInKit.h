@@ -36,7 +36,6 @@ public:
     // In place of the settings file. The kit starts up once, at the first call that needs it, with
     // the settings of that moment; the video settings apply from the next request on.
     void Configure(const StandInKitSettings& newSettings);
-    const StandInKitSettings& settings();
 
     bool rewardedVideoPlaying() const { return playing; }
     float rewardedVideoSecondsLeft() const;

@@ -21,18 +21,18 @@ struct SettingsCase {
     bool comesUp;
     const char* faultyKey; // named by the error line of a faulty file
     bool videoReady;
-    float videoSeconds;
+    float videoSeconds; // how long a video asked for plays (0: none plays)
 };
 
 TEST(KitSettingsTest, TheFileSetsTheKitAndAFaultyOneNamesItsKeyAndKeepsTheKitDown) {
     const std::vector<SettingsCase> cases{
         {"no file", std::nullopt, true, nullptr, true, 5},
-        {"no video", R"({"rewardedVideoReady": false})", true, nullptr, false, 5},
+        {"no video", R"({"rewardedVideoReady": false})", true, nullptr, false, 0},
         {"short video", R"({"rewardedVideoSeconds": 2.5})", true, nullptr, true, 2.5f},
-        {"not a flag", R"({"rewardedVideoReady": "no"})", false, "rewardedVideoReady", false, 5},
-        {"misspelt key", R"({"rewardedVideoSecond": 2})", false, "rewardedVideoSecond", false, 5},
-        {"negative length", R"({"rewardedVideoSeconds": -1})", false, "rewardedVideoSeconds", false, 5},
-        {"not JSON", R"({"signInFails": )", false, "", false, 5},
+        {"not a flag", R"({"rewardedVideoReady": "no"})", false, "rewardedVideoReady", false, 0},
+        {"misspelt key", R"({"rewardedVideoSecond": 2})", false, "rewardedVideoSecond", false, 0},
+        {"negative length", R"({"rewardedVideoSeconds": -1})", false, "rewardedVideoSeconds", false, 0},
+        {"not JSON", R"({"signInFails": )", false, "", false, 0},
     };
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,7 +43,8 @@ TEST(KitSettingsTest, TheFileSetsTheKitAndAFaultyOneNamesItsKeyAndKeepsTheKitDow
         StandInKit& kit = StandInKit::Get();
 
         EXPECT_EQ(kit.IsRewardedVideoReady(), c.videoReady);
-        EXPECT_FLOAT_EQ(kit.settings().rewardedVideoSeconds, c.videoSeconds);
+        kit.ShowRewardedVideo();
+        EXPECT_FLOAT_EQ(kit.rewardedVideoSecondsLeft(), c.videoSeconds);
         bool cameUp = false;
         publisher::SignInListener listener;
         listener.initialised = [&] { cameUp = true; };
