@@ -48,6 +48,7 @@ protected:
     Image Take(const std::string& scene) {
         PictureRequest request;
         request.content = WindowContent();
+        request.dataDir = dir.Path();
         request.scene = scene;
         std::string error;
         std::optional<Image> image = GamePicture::Take(request, dir / (scene + ".png"), &error);

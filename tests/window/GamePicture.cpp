@@ -35,6 +35,7 @@ std::optional<eng::Image> GamePicture::Take(const PictureRequest& request, const
                           Quoted(Program().string()) +
                           " --content " + Quoted(request.content.string()) + " --scene " + Quoted(request.scene) +
                           " --size " + request.size + " --screenshot " + Quoted(file.string());
+    if (!request.dataDir.empty()) command += " --data-dir " + Quoted(request.dataDir.string());
     if (!request.swipes.empty()) command += " --swipes " + Quoted(request.swipes);
     if (request.frames > 0) command += " --frames " + std::to_string(request.frames);
     const std::filesystem::path log = file.string() + ".log";

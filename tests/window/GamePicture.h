@@ -11,6 +11,7 @@ namespace test {
 
 struct PictureRequest {
     std::filesystem::path content;
+    std::filesystem::path dataDir; // where the game may save (never the player's own)
     std::string scene;
     std::string swipes;
     int frames = 0;

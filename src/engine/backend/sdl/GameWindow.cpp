@@ -67,6 +67,7 @@ struct GameWindow::Parts {
     UiCollector interfaceItems;
     FramePacer pacer;
     FrameStats stats;
+    FrameStats simulation;
 };
 
 GameWindow::GameWindow(const std::filesystem::path& contentDir, GameOptions options)
@@ -102,12 +103,16 @@ bool GameWindow::Step() {
         more = ScriptStep();
     else
         PlayerStep();
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     runner_.RunFrame();
+    const Clock::time_point simulated = Clock::now();
     Draw();
     if (options_.stats) {
         glFinish();
-        p.stats.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const Clock::time_point drawn = Clock::now();
+        p.stats.Add(std::chrono::duration<double, std::milli>(drawn - start).count());
+        p.simulation.Add(std::chrono::duration<double, std::milli>(simulated - start).count());
     }
     p.window.Swap();
     ++framesRun_;
@@ -148,11 +153,15 @@ void GameWindow::Draw() {
     Parts& p = *parts_;
     const Vec2 size = p.window.drawableSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    p.target.Bind(width, height);
+    const bool picture = !options_.screenshot.empty();
+    if (picture)
+        p.target.Bind(width, height);
+    else
+        RenderTarget::BindWindow(width, height);
     p.scene.Draw(p.sceneItems.Collect(), width, height);
     p.interface.Draw(p.interfaceItems.Collect(Time::time()), width, height);
     p.texts.EndFrame();
-    p.target.CopyToWindow(width, height);
+    if (picture) p.target.CopyToWindow(width, height);
 }
 
 bool GameWindow::WriteScreenshot() const {
@@ -169,6 +178,8 @@ void GameWindow::PrintStats(const std::string& scene) const {
                 static_cast<int>(size.y), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("frames %zu, frame time (simulation + drawing): average %.2f ms, 99th percentile %.2f ms\n",
                 p.stats.count(), p.stats.Average(), p.stats.Percentile(0.99));
+    std::printf("of which simulation: average %.2f ms, 99th percentile %.2f ms\n", p.simulation.Average(),
+                p.simulation.Percentile(0.99));
     std::printf("draw calls per frame: scene %d, interface %d\n", p.scene.drawCalls(), p.interface.drawCalls());
 }
 

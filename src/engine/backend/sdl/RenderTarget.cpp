@@ -37,6 +37,11 @@ void RenderTarget::Bind(int width, int height) {
     glViewport(0, 0, width_, height_);
 }
 
+void RenderTarget::BindWindow(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
 void RenderTarget::CopyToWindow(int windowWidth, int windowHeight) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

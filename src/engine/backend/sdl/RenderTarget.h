@@ -1,6 +1,7 @@
 #pragma once
-// The offscreen picture everything is drawn into. It is then copied to the window, and it is what
-// a screenshot reads: its pixels do not depend on the window being visible or fitting the screen.
+// The offscreen picture a frame is drawn into when a screenshot is wanted. It is then copied to
+// the window, and it is what the screenshot reads: its pixels do not depend on the window being
+// visible or fitting the screen.
 #include "engine/io/Png.h"
 
 namespace eng {
@@ -14,6 +15,8 @@ public:
 
     // Makes it the drawing target, at this size (re-allocated when the size changed).
     void Bind(int width, int height);
+    // Draws straight into the window instead, when no picture of it is wanted: one copy less.
+    static void BindWindow(int width, int height);
     void CopyToWindow(int windowWidth, int windowHeight) const;
     // The picture, bottom row first.
     Image Read() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -69,22 +70,32 @@ const SceneDrawList& SceneCollector::Collect() {
     return list_;
 }
 
+// Component types are told apart by their registry entries: a pointer comparison, where a cast
+// per component of every tile would cost a good part of a frame on a large board.
 void SceneCollector::Visit(GameObject& object) {
     if (!object.activeInHierarchy()) return;
+    static const TypeInfo* const rendererType = Registry::Find(typeid(MeshRenderer));
+    static const TypeInfo* const filterType = Registry::Find(typeid(MeshFilter));
+    static const TypeInfo* const particlesType = Registry::Find(typeid(ParticleSystem));
+    static const TypeInfo* const trailType = Registry::Find(typeid(TrailRenderer));
+    static const TypeInfo* const lightType = Registry::Find(typeid(Light));
+    const MeshRenderer* renderer = nullptr;
+    const MeshFilter* filter = nullptr;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
-        Component* c = component.get();
-        if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
-            if (auto* filter = object.GetComponent<MeshFilter>(); filter && filter->enabled() && filter->mesh)
-                AddMesh(*renderer, *filter);
-        } else if (auto* effect = dynamic_cast<ParticleSystem*>(c)) {
-            AddParticles(*effect);
-        } else if (auto* trail = dynamic_cast<TrailRenderer*>(c)) {
-            AddTrail(*trail);
-        } else if (auto* light = dynamic_cast<Light*>(c); light && !list_.light) {
-            list_.light = LightOf(*light);
-        }
+        const TypeInfo* type = &component->type();
+        if (type == rendererType)
+            renderer = static_cast<const MeshRenderer*>(component.get());
+        else if (type == filterType)
+            filter = static_cast<const MeshFilter*>(component.get());
+        else if (type == particlesType)
+            AddParticles(static_cast<const ParticleSystem&>(*component));
+        else if (type == trailType)
+            AddTrail(static_cast<const TrailRenderer&>(*component));
+        else if (type == lightType && !list_.light)
+            list_.light = LightOf(static_cast<const Light&>(*component));
     }
+    if (renderer && filter && filter->mesh) AddMesh(*renderer, *filter);
     for (Transform* child : object.transform().children()) Visit(child->gameObject());
 }
 

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include "engine/backend/sdl/LightView.h"
 #include "engine/backend/sdl/ShaderSources.h"
 #include "engine/backend/sdl/Shapes.h"
@@ -139,6 +141,9 @@ void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewP
     lit_.Set("uShadowMode", CastsShadows(list) ? ShadowModeOf(light.shadows) : 0);
     lit_.Set("uShadowStrength", light.shadowStrength);
     lit_.Set("uShadowTexel", 1.0f / ShadowMap::Size);
+    // The light's box spans 2 / (length of its first row) world units across the map.
+    const float texel = 2.0f / (glm::length(Vec3(glm::row(lightViewProj, 0))) * ShadowMap::Size);
+    lit_.Set("uShadowOffset", CastsShadows(list) ? 2.0f * texel : 0.0f);
     lit_.Set("uTexture", ColourUnit);
     lit_.Set("uShadowMap", ShadowUnit);
     shadowMap_.Bind(ShadowUnit);

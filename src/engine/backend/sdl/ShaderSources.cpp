@@ -11,6 +11,7 @@ layout(location = 7) in vec4 aColour;
 layout(location = 8) in vec4 aEmissive;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform float uShadowOffset; // world units
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
@@ -18,12 +19,18 @@ out vec3 vEmissive;
 out vec4 vLightPosition;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    // The inverse transpose keeps normals right under uneven scale (flattened boxes, stretched legs).
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // Normals under uneven scale (flattened coins, a stretched body): for a rotation times a scale
+    // the inverse transpose is the model itself applied to the normal divided by the squared scale,
+    // which costs far less than inverting a matrix for every vertex.
+    mat3 m = mat3(aModel);
+    vec3 squaredScale = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(squaredScale, vec3(1e-12)));
     vUv = aUv;
     vColour = aColour;
     vEmissive = aEmissive.rgb;
-    vLightPosition = uLightViewProj * world;
+    // Looking the shadow up a little off the surface keeps a surface from shadowing itself, at
+    // any size of board (a depth bias alone would have to grow with the light's depth range).
+    vLightPosition = uLightViewProj * (world + vec4(normalize(vNormal) * uShadowOffset, 0.0));
     gl_Position = uViewProj * world;
 }
 )",
@@ -43,25 +50,25 @@ uniform float uShadowStrength;
 uniform float uShadowTexel;
 out vec4 fragColour;
 
-float Lightness(float facing) {
+float Lightness() {
     if (uShadowMode == 0) return 1.0;
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-    // Surfaces at a grazing angle to the light need more bias against self-shadowing.
-    float ref = p.z - mix(0.004, 0.0008, facing);
+    float ref = p.z - 0.0005;
     if (uShadowMode == 1) return texture(uShadowMap, vec3(p.xy, ref));
+    // Nine filtered lookups a texel and a half apart: each already blends four depth tests.
     float sum = 0.0;
-    for (int x = -2; x <= 2; ++x)
-        for (int y = -2; y <= 2; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, ref));
-    return sum / 25.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * (1.5 * uShadowTexel), ref));
+    return sum / 9.0;
 }
 
 void main() {
     vec4 base = vColour * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     float facing = max(dot(n, -uLightDirection), 0.0);
-    float shadow = facing > 0.0 ? Lightness(facing) : 1.0;
+    float shadow = facing > 0.0 ? Lightness() : 1.0;
     float lit = facing * mix(1.0, shadow, uShadowStrength);
     fragColour = vec4(base.rgb * (uAmbient + uLightColour * lit) + vEmissive, base.a);
 }

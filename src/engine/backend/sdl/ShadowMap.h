@@ -4,7 +4,7 @@ namespace eng {
 
 class ShadowMap {
 public:
-    static constexpr int Size = 2048;
+    static constexpr int Size = 1024;
 
     ShadowMap();
     ~ShadowMap();

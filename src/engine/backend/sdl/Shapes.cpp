@@ -7,8 +7,9 @@ namespace eng {
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
-constexpr int Segments = 24;  // around the axis
-constexpr int ArcSteps = 12;  // from pole to equator of a sphere
+// Few enough vertices that a software renderer copes with a board full of coins.
+constexpr int Segments = 16; // around the axis
+constexpr int ArcSteps = 6;  // from pole to equator of a sphere
 
 // One face of the cube; u x v = n, so the corners below run counter-clockwise seen from outside.
 void CubeFace(MeshData& mesh, const Vec3& n, const Vec3& u, const Vec3& v) {

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Json.h"
+#include "engine/io/Files.h"
+#include "engine/io/TempDir.h"
+#include "window/GamePicture.h"
+
+namespace test {
+namespace {
+
+using eng::Image;
+using eng::Rgba;
+
+std::filesystem::path Content() { return std::filesystem::path(MUD_SOURCE_DIR) / "content"; }
+
+// A shipped material's colour ("#rrggbb"), so the test follows the designers' choices.
+Rgba ColourOf(const std::string& material) {
+    const std::string text = eng::files::ReadText(Content() / "materials" / (material + ".json")).value_or("{}");
+    const eng::Json json = eng::Json::parse(text, nullptr, false);
+    const std::string hex = json.is_object() ? json.value("color", std::string("#000000")) : "#000000";
+    const unsigned long value = std::stoul(hex.substr(1, 6), nullptr, 16);
+    return {static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value), 255};
+}
+
+// The first level as the player sees it: walls, mud squares and painted ones.
+const Rgba Wall = ColourOf("wall"), Mud = ColourOf("mud"), Painted = ColourOf("mud-painted");
+
+struct Census {
+    int wall = 0, mud = 0, painted = 0, white = 0;
+};
+
+// Rows [fromRow, toRow) counted from the top.
+Census Count(const Image& image, int fromRow, int toRow) {
+    Census c;
+    for (int row = fromRow; row < toRow; ++row) {
+        for (int x = 0; x < image.width; ++x) {
+            const Rgba p = image.At(x, image.height - 1 - row);
+            auto looksLike = [&](Rgba surface) {
+                Shade s = ShadeOf(p, surface);
+                return s.matches && s.brightness >= 0.5f && s.brightness < 1.3f;
+            };
+            c.wall += looksLike(Wall);
+            c.mud += looksLike(Mud);
+            c.painted += looksLike(Painted);
+            c.white += p.r > 220 && p.g > 220 && p.b > 220;
+        }
+    }
+    return c;
+}
+
+class LevelPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::optional<std::string> why = GamePicture::Unavailable()) GTEST_SKIP() << *why;
+    }
+    Image Take(const std::string& swipes, const std::string& name) {
+        PictureRequest request;
+        request.content = Content();
+        request.dataDir = dir / "data";
+        request.scene = "FasesOficiais - 1A";
+        request.swipes = swipes;
+        std::string error;
+        std::optional<Image> image = GamePicture::Take(request, dir / name, &error);
+        if (!image) ADD_FAILURE() << error;
+        return image.value_or(Image{});
+    }
+
+    TempDir dir;
+    // The 360 x 640 picture: the HUD's band at the top, the board below it.
+    static constexpr int HudBand = 90, BoardTop = 100, BoardBottom = 540;
+};
+
+TEST_F(LevelPicture, ShowsTheBoardAndPaintsWhatTheSwipeCrossed) {
+    const Image before = Take("", "before.png");
+    const Image after = Take("R", "after.png");
+    const Census start = Count(before, BoardTop, BoardBottom), moved = Count(after, BoardTop, BoardBottom);
+    EXPECT_GT(start.wall, 30000) << "walls";
+    EXPECT_GT(start.mud, 10000) << "mud squares";
+    // The slide along the top row paints four squares more.
+    EXPECT_GT(moved.painted, start.painted + 1500);
+    EXPECT_LT(moved.mud, start.mud - 1500);
+}
+
+TEST_F(LevelPicture, ShowsTheHudsLevelText) {
+    EXPECT_GT(Count(Take("", "hud.png"), 0, HudBand).white, 300);
+}
+
+} // namespace
+} // namespace test
