@@ -252,10 +252,11 @@ private:
         }
     }
 
-    // "enabled" is the component's own switch; every other key is a field of its type.
+    // "enabled" is the component's own switch, unless its type has a field of that name; every
+    // other key is a field of its type.
     void Fill(GameObject& object, const TypeInfo& type, Component& c, const Json& fields) {
         At(object, type.name);
-        if (!fields.is_object() || !fields.contains("enabled"))
+        if (!fields.is_object() || !fields.contains("enabled") || type.FindField("enabled"))
             return SceneLoader::LoadFields(type, type.self(c), fields, ctx_);
         ctx_.key = type.name + ".enabled";
         c.SetEnabled(Flag(fields["enabled"]));

@@ -5,7 +5,8 @@
 //   {"name", "tag", "layer", "active", "static", "position", "rotation" (Euler degrees), "scale",
 //    "template": "tiles/mud" (start from a copy of that template),
 //    "components": {"Type": {field: value}, "AudioSource": [{...}, {...}] (several of a type)},
-//      where "enabled": false among the values switches the component off,
+//      where "enabled": false among the values switches the component off (a type with a
+//      field of that name reads it as that field instead),
 //    "children": [object...]}
 // An entry with "override": true names an object by path ("Canvas/HUD/txCoin") built earlier
 // (by the base scene, or by the template it was copied from when inside "children") and changes
