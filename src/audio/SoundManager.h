@@ -1,23 +1,118 @@
 #pragma once
-// The level's sound: every sound of play is one named operation here, so gameplay never touches
-// audio itself.
+// The sound of the play scenes: every sound of play is one named operation here, so gameplay never
+// touches audio itself; the manager picks the source, clip, volume and pitch. One manager survives
+// scene changes and serves every later scene; the copy a later scene brings removes itself.
+//
+// The saved record's sound flag is read at every call. With it off nothing is skipped: sounds start
+// at volume 0 (and mostly pitch 0), so switching the flag on mid-sound changes nothing until the
+// next play.
+#include <memory>
+
 #include "engine/core/Component.h"
+
+namespace eng {
+class AudioSource;
+struct AudioClipData;
+} // namespace eng
+namespace shop {
+struct SOPlayer;
+}
 
 namespace audio {
 
+struct SOSoundManager;
+
 class SoundManager : public eng::Component {
 public:
+    using Clip = std::shared_ptr<eng::AudioClipData>;
+    using Source = eng::Handle<eng::AudioSource>;
+    // The object carrying the manager has this tag; counting them tells a later scene's copy.
+    static constexpr const char* Tag = "Music";
+    // An active object of this name gives the micro-animation sounds a source of their own.
+    static constexpr const char* MicroAnimObject = "MicroAnimSfx";
+    static constexpr int SourceChildren = 17;
+    static constexpr float WinJingleDelay = 1;
+
     static inline eng::Handle<SoundManager> instance;
 
-    void Awake() override;
+    std::shared_ptr<SOSoundManager> mySoSound;
+    std::shared_ptr<shop::SOPlayer> mySoPlayer;
+    bool finalScene = false;
+    bool clocktimeActive = true;
+    float volOtherAudioClipPressButton = 0;
+    float pitchOtherAudioClipPressButton = 0;
+    Source asShockPlayer, asStageWin, asStageWinUhou, asColectable, asGate, asStageLose, asMusic, asMusicFinal,
+        asButtonPress, asMicroAnim, asClock, asDoubleCoins, asPayRevive, asBirdUp, asCsheep, asCsheepExit, asSpykeUp,
+        asSpykeDown, asScreenPass, asScreenRiseUp, asScreenRiseDown, asScreenRiseShop, asPortalIntro, asPortalExit,
+        asCubeRotateEnter, asCubeRotateStay, asCubeRotateExit, asCannonFire, asCannonRecive, asExplose, asWolfHowl,
+        asEtShot, asEtShotExplose, asEtDeath;
+    bool pauseMusic = true;
 
+    void Awake() override;
+    void Start() override;
+
+    // One-shot effects, each on its own source.
     void ShockWall();
-    void LoseGame();
     void Colectables();
-    void WinAudio(int winSound);
-    void WinVolDownMusic();
-    void DownVolMusic(bool down);
+    void GateSound();
+    void LoseGame();
+    void UhouFinalScene();
+    void DoubleCoins();
+    void PayRevive();
+    void BirdUp();
+    void Csheep();
     void CsheepExit();
+    void SpykeUp();
+    void SpykeDown();
+    void ScreanPass();
+    void ScreenRiseUp();
+    void ScreenRiseDown();
+    void ScreenRiseShop();
+    void ButtonPress();
+    void Explose();
+    void PortalIntro();
+    void PortalExit();
+    void CannonFire();
+    void CanninRecive();
+    void CubeRotateEnter();
+    void CubeRotateStay();
+    void CubeRotateExit();
+    void WolfHowl();
+    void EtShot();
+    void EtShotExplose();
+    void EtDeath();
+
+    // The win jingle starts WinJingleDelay after the call, whatever delayPlay says.
+    void WinAudio(float delayPlay);
+    void WinVolDownMusic();
+    void MicroAnim(Clip clip);
+    void ActiveSFXButtonsWin(float volume);
+    void OtherAudioClipPressButton(Clip clip);
+    void VolOtherAudioClipPressButton(float volume);
+    void PitchOtherAudioClipPressButton(float pitch);
+
+    void PlayMusic();
+    void MusicUpdate();
+    void PlayFinalMusic();
+    void DownVolMusic(bool dowm);
+    void SfxActive(bool active);
+
+    // The after-death countdown calls ClockTime(true) every frame and ClockTime(false) when it ends;
+    // the tick starts once per countdown.
+    void ClockTime(bool desabled);
+    void SetClockTimeActive(bool value);
+    void PitchClockTime(float valorPitch);
+
+private:
+    static bool SoundOn();
+    void SurviveOrLeave();
+    void FindSources();
+    // Volume and pitch, or 0 and 0 with the sound off.
+    static void Loudness(eng::AudioSource& source, float volume, float pitch);
+    // Starts clip on source with Loudness.
+    static void StandardPlay(const Source& source, const Clip& clip, float volume, float pitch);
+    void Effect(const Source& source, Clip SOSoundManager::*clip, float SOSoundManager::*volume,
+                float SOSoundManager::*pitch);
 };
 
 } // namespace audio
