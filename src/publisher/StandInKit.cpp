@@ -90,7 +90,7 @@ void StandInKit::ShowRewardedVideo() {
     }
     playing = true;
     videoEnd = eng::Time::time() + kitSettings.rewardedVideoSeconds;
-    channel.Announce(AdEvent::VideoShown);
+    Announce(AdEvent::VideoShown);
 }
 
 float StandInKit::rewardedVideoSecondsLeft() const {
@@ -102,6 +102,9 @@ void StandInKit::CloseRewardedVideo() {
 }
 
 void StandInKit::AfterUpdate(float) {
+    std::vector<AdEvent> due;
+    due.swap(announcements);
+    for (AdEvent event : due) channel.Announce(event);
     if (playing && eng::Time::time() >= videoEnd) EndVideo(RewardEarned);
 }
 
@@ -120,19 +123,19 @@ void StandInKit::Answer(const std::string& code) const {
 
 // The stand-in has one banner placement, whatever the identifier.
 void StandInKit::ShowBanner(const std::string&) {
-    if (Available()) channel.Announce(AdEvent::BannerShown);
+    if (Available()) Announce(AdEvent::BannerShown);
 }
 
 void StandInKit::ShowInterstitial() {
-    if (Available()) channel.Announce(AdEvent::InterstitialShown);
+    if (Available()) Announce(AdEvent::InterstitialShown);
 }
 
 void StandInKit::ShowBigNative() {
-    if (Available()) channel.Announce(AdEvent::BigNativeShown);
+    if (Available()) Announce(AdEvent::BigNativeShown);
 }
 
 void StandInKit::ShowHiddenVideo() {
-    if (Available()) channel.Announce(AdEvent::HiddenVideoShown);
+    if (Available()) Announce(AdEvent::HiddenVideoShown);
 }
 
 } // namespace publisher

@@ -1,7 +1,8 @@
 #pragma once
 // Our own stand-in for the publisher's kit, seen from the game as the real one: it initialises and
 // signs in at start-up, announces banners, interstitials and native ads on its event channel (the
-// advertisement manager shows placeholders for them), and plays a rewarded video as a placeholder
+// advertisement manager shows placeholders for them) at the end of the frame they were asked for,
+// as a real ad arrives a moment after its request, and plays a rewarded video as a placeholder
 // for some seconds of game time before it answers, from a thread of its own, with "1" (watched to
 // the end), "0" (closed early) or "-1" (failed to play). Its settings come from the content
 // folder's publisher-kit.json, or from Configure.
@@ -55,6 +56,7 @@ private:
     bool Available();
     void Send(Report report);
     void Deliver(Report report) const;
+    void Announce(AdEvent event) { announcements.push_back(event); }
     void EndVideo(const std::string& code);
     void Answer(const std::string& code) const;
 
@@ -70,6 +72,7 @@ private:
     bool playing = false;
     double videoEnd = 0;
     AdEventChannel channel;
+    std::vector<AdEvent> announcements; // due at the end of the frame
 };
 
 } // namespace publisher

@@ -69,6 +69,7 @@ TEST(AdPlaceholderTest, TheHiddenVideoIsPlayedAndLoggedWithNothingShown) {
     int played = 0;
     level.kit().adEvents().Subscribe(AdEvent::HiddenVideoShown, [&](AdEvent) { ++played; });
     level.control->ShowHiddenVideo();
+    level.RunFrames(1);
     EXPECT_EQ(played, 1);
     EXPECT_TRUE(level.log.Contains(eng::LogLevel::Info, "特殊激励视频播放"));
 }
@@ -96,6 +97,7 @@ TEST(AdPlaceholderTest, AnOnEnableAdsObjectAsksAgainEachTimeItIsShown) {
     panel.AddComponent<publisher::OnEnableAds>();
     panel.SetActive(false);
     panel.SetActive(true);
+    level.RunFrames(1);
     EXPECT_EQ(heard, (std::vector<AdEvent>{AdEvent::BigNativeShown, AdEvent::InterstitialShown,
                                             AdEvent::BigNativeShown, AdEvent::InterstitialShown}));
 }
@@ -104,6 +106,7 @@ TEST(AdPlaceholderTest, ClosedViewsStayClosedAndAGoneManagerHearsNoMore) {
     PublisherLevel level;
     level.control->ShowInters();
     MineSDKManager::ShowBigNative();
+    level.RunFrames(1);
     for (eng::GameObject* view : {level.views[1], level.views[3]}) view->GetComponent<publisher::AdPlaceholderView>()->Close();
     level.RunFrames(1);
     EXPECT_EQ(level.Shown(), Names{});
@@ -112,14 +115,25 @@ TEST(AdPlaceholderTest, ClosedViewsStayClosedAndAGoneManagerHearsNoMore) {
     level.RunFrames(1);
     level.control->ShowBanner();
     level.control->ShowInters();
+    level.RunFrames(1);
     EXPECT_EQ(level.Shown(), Names{});
+}
+
+// The next scene's banner object wakes, and asks, before its advertisement manager has started.
+TEST(AdPlaceholderTest, ABannerAskedForWhileASceneIsBuiltShowsOnceItsManagerHasStarted) {
+    PublisherLevel level;
+    level.engine().DestroyNow(level.ads->gameObject());
+    Show<publisher::InGame>(level);
+    level.engine().CreateObject("ADManager").AddComponent<publisher::ADManager>().banner = level.views[0];
+    level.RunFrames(1);
+    EXPECT_EQ(level.Shown(), Names{"banner"});
 }
 
 TEST(AdPlaceholderTest, TheVideoPlaceholderCountsDownAndGoesAwayWhenTheVideoEnds) {
     PublisherLevel level({.rewardedVideoSeconds = 3});
     level.control->ShowReward();
     const eng::Text& timeLeft = *level.views[2]->GetComponent<publisher::RewardedVideoView>()->txTimeLeft;
-    level.RunFrames(1);
+    level.RunFrames(2); // shown at the end of the first
     EXPECT_EQ(timeLeft.text, "3");
     level.RunSeconds(1.5f);
     EXPECT_EQ(timeLeft.text, "2");
