@@ -1,19 +1,25 @@
 #include "board/GameManager.h"
 
 #include "audio/SoundManager.h"
+#include "board/LevelParts.h"
 #include "board/PlayerControl.h"
 #include "board/SOLogoHaybolt.h"
 #include "data/JsonLoad.h"
+#include "engine/audio/AudioClipData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
 #include "engine/device/Network.h"
+#include "engine/device/WebAddress.h"
 #include "engine/render/Light.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "publisher/MineSDKManager.h"
+#include "shop/ShopSistem.h"
 #include "ui/TimeCompeticao.h"
 #include "ui/UIManager.h"
 
@@ -67,7 +73,29 @@ MUD_COMPONENT(GameManager) {
         .Op("LoadScene", &GameManager::LoadScene)
         .Op("GoSceneConfig", &GameManager::GoSceneConfig)
         .Op("CloseLastLevel", &GameManager::CloseLastLevel)
-        .Op("ActiveAnimLoadAuto", &GameManager::ActiveAnimLoadAuto);
+        .Op("ActiveAnimLoadAuto", &GameManager::ActiveAnimLoadAuto)
+        .Op("AfterDeathSelectContinue", &GameManager::AfterDeathSelectContinue)
+        .Op("AsdRevive", &GameManager::AsdRevive)
+        .Op("AfterDeathSelectPay", &GameManager::AfterDeathSelectPay)
+        .Op("AfterDeathSelectX", &GameManager::AfterDeathSelectX)
+        .Op("ButtonNextScene", &GameManager::ButtonNextScene)
+        .Op("BoolResetSoLogoHaybolt", &GameManager::BoolResetSoLogoHaybolt)
+        .Op("UiDeathPlayer", &GameManager::UiDeathPlayer)
+        .Op("WinDoubleCoins", &GameManager::WinDoubleCoins)
+        .Op("DoubleCoinsAnim", &GameManager::DoubleCoinsAnim)
+        .Op("CoinsInSocialMedia", &GameManager::CoinsInSocialMedia)
+        .Op("ConfigVibration", &GameManager::ConfigVibration)
+        .Op("ConfigBaterry", &GameManager::ConfigBaterry)
+        .Op("ActiveHard", &GameManager::ActiveHard)
+        .Op("RateUs", &GameManager::RateUs)
+        .Op("SfxActive", &GameManager::SfxActive)
+        .Op("DownVolMusic", &GameManager::DownVolMusic)
+        .Op("ClockTime", &GameManager::ClockTime)
+        .Op("ButtonPress", &GameManager::ButtonPress)
+        .Op("PayRevive", &GameManager::PayRevive)
+        .Op("OtherAudioClipPressButton", &GameManager::OtherAudioClipPressButton)
+        .Op("VolOtherAudioClipPressButton", &GameManager::VolOtherAudioClipPressButton)
+        .Op("PitchOtherAudioClipPressButton", &GameManager::PitchOtherAudioClipPressButton);
 }
 
 namespace {
@@ -77,26 +105,14 @@ constexpr float FirstLevelDelay = 0.8f;
 constexpr float FinalSceneDelay = 1.0f;
 constexpr float ConfigSceneDelay = 1.0f;
 constexpr float QuitDelay = 2.0f;
+constexpr float RetryDelay = 0.8f;
+constexpr float CoinCountStep = 0.04f;
+constexpr int SocialMediaReward = 100;
+constexpr const char* FirstLevelScene = "FasesOficiais - 1A";
 constexpr const char* MenuSceneName = "Menu";
 constexpr const char* FinalSceneName = "Final Scene";
 
-ui::UIManager* Hud() { return ui::UIManager::instance.Get(); }
-data::Valores* Record() {
-    data::JsonLoad* load = data::JsonLoad::instance.Get();
-    return load ? &load->valores : nullptr;
-}
-
-void SetText(const eng::Handle<eng::Text>& text, const std::string& value) {
-    if (eng::Text* t = text.Get()) t->text = value;
-}
-
-void SetActive(const eng::Handle<eng::GameObject>& object, bool active) {
-    if (eng::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void Play(const eng::Handle<eng::Animator>& animator, const std::string& state) {
-    if (eng::Animator* a = animator.Get()) a->Play(state);
-}
+audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
 
 // "FasesOficiais - 12B": the scene of sub-level 1, 2 or 3 of a level.
 std::string LevelSceneName(int level, int subLevel) {
@@ -142,6 +158,13 @@ void GameManager::CoinAwakeModifyInLevels() {
     }
 }
 
+// F7 on a keyboard: the social-link rewards can be earned again, for trying them out.
+void GameManager::Update() {
+    if (!eng::Input::GetKeyDown(eng::Key::F7)) return;
+    if (data::Valores* record = Record())
+        for (int link = 0; link < data::Valores::SocialMidiaCount; ++link) record->SetSocialMidiaRewarded(link, false);
+}
+
 void GameManager::Start() {
     NumberOfCoinsUI();
     winGameParticles = eng::Find("PS_Win");
@@ -152,7 +175,7 @@ void GameManager::Start() {
     StartBaterry();
     LoadStringsPlay();
     dead = false;
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(false);
+    if (audio::SoundManager* sound = Sound()) sound->DownVolMusic(false);
     ActiveHardObjects();
 }
 
@@ -255,7 +278,7 @@ void GameManager::WinGame() {
     endGame = true;
     if (PlayerControl* player = myPlayer.Get()) player->WinAnimationPlay();
     SetActive(winGameParticles, true);
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) {
+    if (audio::SoundManager* sound = Sound()) {
         sound->WinAudio(1);
         sound->WinVolDownMusic();
     }
@@ -421,6 +444,178 @@ void GameManager::ActiveAnimLoadAuto(float preTimeAnim) { StartCoroutine(Loading
 eng::Seq GameManager::LoadingScreenAfter(float preTimeAnim) {
     co_await eng::Wait(preTimeAnim);
     if (!deathReloadSceneClick) ShowLoadingScreen();
+}
+
+// ---- death choices ----------------------------------------------------------------------------
+
+bool GameManager::AcceptDeathChoice(int priceDimond) {
+    if (deathChoiceAccepted) return false;
+    if (priceDimond > 0) {
+        data::Valores* record = Record();
+        if (!record || record->diamond < priceDimond) return false;
+        record->diamond -= priceDimond;
+    }
+    deathChoiceAccepted = true;
+    return true;
+}
+
+bool GameManager::RetryToScene(int priceDimond, const std::string& scene) {
+    if (!AcceptDeathChoice(priceDimond)) return false;
+    if (soLogoHaybolt) {
+        soLogoHaybolt->boolNextLevel = true;
+        soLogoHaybolt->lockedLevel = intSubFases;
+    }
+    StartNextScene(RetryDelay, scene);
+    ShowLoadingScreen();
+    if (ui::UIManager* hud = Hud()) hud->desabledTime = false;
+    return true;
+}
+
+void GameManager::AfterDeathSelectContinue() { RetryToScene(valorReviveDimond, actualScene); }
+
+void GameManager::AfterDeathSelectPay() { RetryToScene(0, actualScene); }
+
+void GameManager::ButtonNextScene() { RetryToScene(valorNextLevelDimond, nextScene); }
+
+// The countdown holds while the video plays; only a video watched to the end pays out.
+void GameManager::AsdRevive() {
+    if (deathChoiceAccepted) return;
+    if (ui::UIManager* hud = Hud()) hud->IsAds = true;
+    publisher::MineSDKManager::ShowReward([self = eng::Handle<GameManager>(this)] {
+        if (GameManager* manager = self.Get()) manager->RewardAdRevive();
+    });
+}
+
+void GameManager::RewardAdRevive() {
+    if (!RetryToScene(0, actualScene)) return;
+    audio::SoundManager* sound = Sound();
+    if (!sound) return;
+    sound->ClockTime(false);
+    sound->volOtherAudioClipPressButton = 0.5f;
+    sound->pitchOtherAudioClipPressButton = 1;
+    sound->PayRevive();
+}
+
+void GameManager::AfterDeathSelectX(float timeLoad) {
+    if (!AcceptDeathChoice(0)) return;
+    StartNextScene(timeLoad, reloadFase);
+    ActiveAnimLoadAuto(timeLoad - LoadingDelay);
+    if (ui::UIManager* hud = Hud()) hud->desabledTime = false;
+}
+
+void GameManager::BoolResetSoLogoHaybolt(bool active) {
+    if (!soLogoHaybolt) return;
+    if (soLogoHaybolt->lockedLevel == intSubFases) {
+        soLogoHaybolt->boolNextLevel = active;
+        soLogoHaybolt->lockedLevel = 0;
+    }
+    if (intSubFases == 3) soLogoHaybolt->ResetAllValors();
+}
+
+void GameManager::UiDeathPlayer() {
+    if (PlayerControl* player = myPlayer.Get()) player->UiHudDeathPlayer();
+}
+
+// ---- rewards ----------------------------------------------------------------------------------
+
+void GameManager::WinDoubleCoins() { DoubleCoinsAnim(); }
+
+void GameManager::DoubleCoinsAnim() {
+    if (doubleCoinsStarted) return;
+    doubleCoinsStarted = true;
+    StartCoroutine(CountCoinsTwice());
+}
+
+// The level's coins are paid a second time, all at once, so leaving the win screen early loses
+// nothing; the win screen then counts the level's coins and the balance up to what was paid.
+eng::Seq GameManager::CountCoinsTwice() {
+    const int coins = allCoinsInLevel;
+    if (coins <= 0) co_return;
+    actualCoinsInLevel = coins;
+    data::Valores* record = Record();
+    const int before = record ? record->actualCoins : 0;
+    if (record) record->actualCoins = before + coins;
+    if (shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) shop->ActiveAnimLoja();
+    for (int step = 1; step <= coins; ++step) {
+        co_await eng::Wait(CoinCountStep);
+        ++actualCoinsInLevel;
+        ui::UIManager* hud = Hud();
+        if (!hud) continue;
+        SetText(hud->textTimeAfterWinCoinsInLevel, std::to_string(actualCoinsInLevel));
+        SetText(hud->textTimeAfterWinActualCoins, std::to_string(before + step));
+        if (step == coins)
+            if (eng::Animator* background = hud->anWinBackGround.Get()) background->SetEnabled(false);
+    }
+}
+
+void GameManager::CoinsInSocialMedia(int socialMedia) {
+    const int link = socialMedia - 1;
+    data::Valores* record = Record();
+    if (record && link >= 0 && link < data::Valores::SocialMidiaCount && !record->IsSocialMidiaRewarded(link)) {
+        record->actualCoins += SocialMediaReward;
+        if (ui::UIManager* hud = Hud()) SetActive(hud->popUpThanks, true);
+        record->SetSocialMidiaRewarded(link, true);
+    }
+    NumberOfCoinsUI();
+    if (ui::UIManager* hud = Hud()) hud->SocialMediesEnabled();
+}
+
+// ---- settings ---------------------------------------------------------------------------------
+
+void GameManager::ConfigVibration(bool activeVibration) {
+    valorVibration = activeVibration ? setValorVibration : 0;
+    if (data::Valores* record = Record()) record->vibrationActive = activeVibration;
+}
+
+void GameManager::ConfigBaterry(bool activeShadow) {
+    if (data::Valores* record = Record()) record->shadowActive = activeShadow;
+    StartBaterry();
+}
+
+// A change of difficulty starts the game again from its first level.
+void GameManager::ActiveHard(bool active) {
+    ReturnFirstLevel(FirstLevelScene);
+    if (data::Valores* record = Record()) {
+        record->actualLevel = 1;
+        record->dificuty = active ? 1 : 0;
+    }
+    if (soLogoHaybolt) soLogoHaybolt->ResetAllValors();
+}
+
+void GameManager::RateUs(const std::string& site) { eng::WebAddress::Open(site); }
+
+// ---- sounds -----------------------------------------------------------------------------------
+
+void GameManager::SfxActive(bool active) {
+    if (audio::SoundManager* sound = Sound()) sound->SfxActive(active);
+}
+
+void GameManager::DownVolMusic(bool down) {
+    if (audio::SoundManager* sound = Sound()) sound->DownVolMusic(down);
+}
+
+void GameManager::ClockTime(bool active) {
+    if (audio::SoundManager* sound = Sound()) sound->ClockTime(active);
+}
+
+void GameManager::ButtonPress() {
+    if (audio::SoundManager* sound = Sound()) sound->ButtonPress();
+}
+
+void GameManager::PayRevive() {
+    if (audio::SoundManager* sound = Sound()) sound->PayRevive();
+}
+
+void GameManager::OtherAudioClipPressButton(std::shared_ptr<eng::AudioClipData> aclip) {
+    if (audio::SoundManager* sound = Sound()) sound->OtherAudioClipPressButton(std::move(aclip));
+}
+
+void GameManager::VolOtherAudioClipPressButton(float volume) {
+    if (audio::SoundManager* sound = Sound()) sound->volOtherAudioClipPressButton = volume;
+}
+
+void GameManager::PitchOtherAudioClipPressButton(float pitch) {
+    if (audio::SoundManager* sound = Sound()) sound->pitchOtherAudioClipPressButton = pitch;
 }
 
 } // namespace board

@@ -1,7 +1,7 @@
 #pragma once
 // The level manager: which level and sub-level this scene is, the scenes it leads to, the saved
-// settings it applies, the two flags that freeze the level, the win and the diamond, and every
-// change of scene with its delay and loading screen.
+// settings it applies, the two flags that freeze the level, the win and the diamond, every change
+// of scene with its delay and loading screen, and what the death, win and settings screens offer.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 namespace eng {
 class Animator;
 class Light;
+struct AudioClipData;
 } // namespace eng
 
 namespace board {
@@ -67,6 +68,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     void CoinAwakeModifyInLevels();
     void TranslateLevel();
@@ -116,9 +118,46 @@ public:
     void CloseLastLevel();
     void ActiveAnimLoadAuto(float preTimeAnim);
 
+    // The ways on after a death; the first one accepted is the only one taken.
+    void AfterDeathSelectContinue();
+    void AsdRevive();
+    void AfterDeathSelectPay();
+    void AfterDeathSelectX(float timeLoad);
+    void ButtonNextScene();
+    void BoolResetSoLogoHaybolt(bool active);
+    void UiDeathPlayer();
+
+    // Rewards.
+    void WinDoubleCoins();
+    // The coin count-up of the win screen; it pays once, whichever control or animation starts it.
+    void DoubleCoinsAnim();
+    void CoinsInSocialMedia(int socialMedia);
+
+    // Settings.
+    void ConfigVibration(bool activeVibration);
+    void ConfigBaterry(bool activeShadow);
+    void ActiveHard(bool active);
+    void RateUs(const std::string& site);
+
+    // Sounds the level's controls play.
+    void SfxActive(bool active);
+    void DownVolMusic(bool down);
+    void ClockTime(bool active);
+    void ButtonPress();
+    void PayRevive();
+    void OtherAudioClipPressButton(std::shared_ptr<eng::AudioClipData> aclip);
+    void VolOtherAudioClipPressButton(float volume);
+    void PitchOtherAudioClipPressButton(float pitch);
+
 private:
     void ShowLoadingScreen();
     void PlayMarkToggle(const std::string& statePrefix);
+    // Accepts a way on from a death when none has been accepted yet and the player can pay its
+    // price in diamonds; then charges it.
+    bool AcceptDeathChoice(int priceDimond);
+    // A retry or a skip: unlocks the skip offer and loads the scene after the loading screen.
+    bool RetryToScene(int priceDimond, const std::string& scene);
+    void RewardAdRevive();
 
     eng::Seq LoadAfter(float time, std::string scene);
     eng::Seq NextSceneAfter(float time);
@@ -126,6 +165,10 @@ private:
     eng::Seq LoadingScreenAfter(float preTimeAnim);
     eng::Seq YouHaveValorDimond();
     eng::Seq WatchBossEscape();
+    eng::Seq CountCoinsTwice();
+
+    bool deathChoiceAccepted = false;
+    bool doubleCoinsStarted = false;
 };
 
 } // namespace board

@@ -4,18 +4,27 @@
 
 #include "audio/SoundManager.h"
 #include "board/GameManager.h"
+#include "board/LevelParts.h"
+#include "board/SOLogoHaybolt.h"
+#include "data/Valores.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/device/Network.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Text.h"
 #include "hazards/FatherBoresHunter.h"
+#include "shop/SOPlayer.h"
 #include "ui/TimeCompeticao.h"
+#include "ui/UIManager.h"
 
 namespace board {
 
@@ -24,6 +33,8 @@ MUD_COMPONENT(PlayerControl) {
         .Field("swipeSensitivityText", &PlayerControl::swipeSensitivityText)
         .Field("speed", &PlayerControl::speed)
         .Field("bxSizeColisionBox", &PlayerControl::bxSizeColisionBox)
+        .Field("mySO", &PlayerControl::mySO)
+        .Field("skinHemete", &PlayerControl::skinHemete)
         .Op("VelocityUp", &PlayerControl::VelocityUp)
         .Op("VelocityDown", &PlayerControl::VelocityDown)
         .Op("VelocityRight", &PlayerControl::VelocityRight)
@@ -32,14 +43,18 @@ MUD_COMPONENT(PlayerControl) {
         .Op("VelocityZero", &PlayerControl::VelocityZero)
         .Op("ActiveAllVariables", &PlayerControl::ActiveAllVariables)
         .Op("AddToSwipeSensitiity", &PlayerControl::AddToSwipeSensitiity)
+        .Op("SO_StartPlayer", &PlayerControl::SO_StartPlayer)
         .Op("DeathPlayer", &PlayerControl::DeathPlayer)
+        .Op("UiHudDeathPlayer", &PlayerControl::UiHudDeathPlayer)
+        .Op("RevivePlayer", &PlayerControl::RevivePlayer)
         .Op("ActiveWin", &PlayerControl::ActiveWin)
         .Op("WinAnimationPlay", &PlayerControl::WinAnimationPlay)
         .Op("DesabledMyBoxs", &PlayerControl::DesabledMyBoxs)
         .Op("ActiveAnimAndDesabledBoxStick", &PlayerControl::ActiveAnimAndDesabledBoxStick)
         .Op("AddPositionPlayerInBoris", &PlayerControl::AddPositionPlayerInBoris)
         .Op("ActiveBuffGate", static_cast<void (PlayerControl::*)(bool)>(&PlayerControl::ActiveBuffGate))
-        .Op("SetSpeedInPause", &PlayerControl::SetSpeedInPause);
+        .Op("SetSpeedInPause", &PlayerControl::SetSpeedInPause)
+        .Op("ClearTrailRenderer", &PlayerControl::ClearTrailRenderer);
 }
 
 // One move direction: the screen axis a swipe follows, the world axis of the slide and
@@ -55,6 +70,10 @@ namespace {
 constexpr float AxisTolerance = 0.9f; // cos of about 25.8 degrees
 constexpr float ImpactSfxPause = 0.1f;
 constexpr float SettleDelay = 0.01f;
+constexpr float DeathOfferPoll = 0.5f;
+constexpr float FirstSubLevelReloadDelay = 1.0f;
+constexpr float DeathNoticeTime = 2.0f;
+constexpr int LastLevelWithSkipOffer = 60;
 // Swipes are tested in this order; a unit step can only match one of them.
 constexpr int SwipeOrder[] = {PlayerControl::MoveRight, PlayerControl::MoveLeft, PlayerControl::MoveUp,
                               PlayerControl::MoveDown};
@@ -97,6 +116,11 @@ void PlayerControl::Awake() {
     if (own.childCount() > 0) {
         eng::Transform& visual = *own.GetChild(0);
         persona = &visual.gameObject();
+        if (visual.childCount() > 0) {
+            eng::GameObject& mesh = visual.GetChild(0)->gameObject();
+            myMesh = mesh.GetComponent<eng::MeshFilter>();
+            myMeshRenderer = mesh.GetComponent<eng::MeshRenderer>();
+        }
         if (visual.childCount() > 2) {
             psBackTrans = &visual.GetChild(2)->gameObject();
             if (visual.GetChild(2)->childCount() > 0)
@@ -118,7 +142,20 @@ void PlayerControl::Start() {
     myAnim = GetComponent<eng::Animator>();
     myRb = GetComponent<eng::Rigidbody>();
     if (eng::BoxCollider* box = myBx.Get()) bxSizeNormal = box->size();
+    if (mySO && mySO->myMesh) SO_StartPlayer();
     ShowSwipeDeadzone();
+}
+
+void PlayerControl::SO_StartPlayer() {
+    if (eng::MeshFilter* mesh = myMesh.Get()) mesh->SetMesh(mySO->myMesh);
+    if (eng::MeshRenderer* renderer = myMeshRenderer.Get()) renderer->SetMaterial(mySO->myMaterial);
+    eng::GameObject* back = psBackTrans.Get();
+    if (mySO->gopsBack && back) eng::Instantiate(mySO->gopsBack, &back->transform());
+    eng::GameObject* trail = myTrailTrans.Get();
+    if (mySO->gotrTrail && trail) eng::Instantiate(mySO->gotrTrail, &trail->transform());
+    const data::Valores* record = Record();
+    const int skin = record ? record->actualSkin : 0;
+    if (skin >= 0 && skin < static_cast<int>(skinHemete.size())) SetActive(skinHemete[static_cast<size_t>(skin)], true);
 }
 
 void PlayerControl::ShowSwipeDeadzone() {
@@ -384,12 +421,93 @@ void PlayerControl::DeathPlayer(int /*deathNumber*/) {
     ActiveAnimAndDesabledBoxStick();
     if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(true);
     GameManager* manager = GameManager::instance.Get();
+    if (manager && manager->intSubFases == 1)
+        StartCoroutine(RestartFirstSubLevel());
+    else
+        UiHudDeathPlayer();
     if (manager) manager->endGame = true;
     if (eng::Animator* anim = myAnim.Get()) anim->Play("Stunned");
     StopTrail();
     activeCollision = false;
     ClearMoveFlags();
     if (manager) manager->dead = true;
+}
+
+// Sub-level 1 starts again by itself; while the offer to skip the level is on screen it waits
+// for the offer to close. The first death of a run unlocks that offer for the deaths after it.
+eng::Seq PlayerControl::RestartFirstSubLevel() {
+    GameManager* manager = GameManager::instance.Get();
+    if (!manager) co_return;
+    SOLogoHaybolt* progress = manager->soLogoHaybolt.get();
+    const data::Valores* record = Record();
+    ui::UIManager* hud = Hud();
+    if (progress && record && hud && progress->boolNextLevel && record->diamond >= manager->valorNextLevelDimond &&
+        progress->lockedLevel == 1 && record->actualLevel <= LastLevelWithSkipOffer)
+        SetActive(hud->popUpWatchAdsNextLevel, true);
+    if (activeNewDeath) {
+        do co_await eng::Wait(DeathOfferPoll);
+        while (Hud() && IsShown(Hud()->popUpWatchAdsNextLevel));
+        activeNewDeath = false;
+    }
+    manager = GameManager::instance.Get();
+    if (!manager) co_return;
+    manager->AfterDeathSelectX(FirstSubLevelReloadDelay);
+    if (ui::UIManager* shown = Hud()) SetActive(shown->deathStage1Reload, true);
+    if (progress && !progress->boolNextLevel) {
+        progress->boolNextLevel = true;
+        progress->lockedLevel = manager->intSubFases;
+    }
+}
+
+void PlayerControl::UiHudDeathPlayer() {
+    ui::UIManager* hud = Hud();
+    if (!hud) return;
+    SetActive(hud->uiDeathHud, true);
+    if (const data::Valores* record = Record()) SetText(hud->txCoinAfterDeath, std::to_string(record->actualCoins));
+    if (!activeOneDeath) {
+        SetActive(hud->deathStage2_3Reload, true);
+        StartCoroutine(HideDeathNotice());
+        activeOneDeath = true;
+    }
+    SetActive(hud->uiInGame, false);
+    if (!eng::Network::IsReachable()) hud->DisableAdButtons();
+}
+
+eng::Seq PlayerControl::HideDeathNotice() {
+    co_await eng::Wait(DeathNoticeTime);
+    if (ui::UIManager* hud = Hud()) SetActive(hud->deathStage2_3Reload, false);
+}
+
+// The animal stands at its start again, whole and ready for a swipe: nothing drives it, every
+// side counts as free until the sensors report, and the level runs on.
+void PlayerControl::RevivePlayer() {
+    const eng::Vec3 p = transform().position();
+    transform().SetPosition({firstPoistion.x, p.y, firstPoistion.z});
+    SetVelocity({0, 0, 0});
+    ClearMoveFlags();
+    activeCollision = true;
+    inMove = false;
+    ActiveAllVariables();
+    SetAction(false);
+    SetBoxSize(bxSizeNormal);
+    if (eng::ParticleSystem* trail = psTrail.Get()) {
+        trail->Stop();
+        trail->Clear();
+    }
+    ClearTrailRenderer();
+    if (eng::Animator* anim = myAnim.Get()) anim->Play("idle");
+    if (GameManager* manager = GameManager::instance.Get()) {
+        manager->endGame = false;
+        manager->dead = false;
+    }
+    if (ui::UIManager* hud = Hud()) {
+        SetActive(hud->uiDeathHud, false);
+        SetActive(hud->uiInGame, true);
+        hud->TimeAfterChoseZero();
+    }
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(false);
+    DesabledMyBoxs(true);
+    sfxDeathPlayer = true;
 }
 
 void PlayerControl::ActiveWin() { win = true; }
@@ -427,12 +545,21 @@ void PlayerControl::ActiveBuffGate(bool buffReturn) {
     if (eng::GameObject* trail = myTrailTrans.Get()) trail->SetActive(!activeBuff);
 }
 
+// A pause holds the animal where it is; its end gives back the velocity the pause took, so a
+// standing animal stays standing and a launched one carries on.
 void PlayerControl::SetSpeedInPause(bool pause) {
     if (pause) {
+        if (!velocityBeforePause) velocityBeforePause = Velocity();
         VelocityZeroPause();
         return;
     }
-    if (lastCallMyRB >= MoveUp && lastCallMyRB <= MoveLeft) Launch(lastCallMyRB);
+    if (!velocityBeforePause) return;
+    SetVelocity(*velocityBeforePause);
+    velocityBeforePause.reset();
+}
+
+void PlayerControl::ClearTrailRenderer() {
+    if (eng::TrailRenderer* line = myTrailRederer.Get()) line->Clear();
 }
 
 } // namespace board

@@ -1,7 +1,10 @@
 #pragma once
 // The animal: one finger steers it, a swipe starts a slide along an axis, and it slides until a
-// wall stops it and snaps it back onto the grid.
+// wall stops it and snaps it back onto the grid. It dies on hazards, can be put back at its start,
+// strikes a pose on the last square of a win, and wears the chosen skin.
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -9,11 +12,17 @@
 namespace eng {
 class Animator;
 class BoxCollider;
+class MeshFilter;
+class MeshRenderer;
 class ParticleSystem;
 class Rigidbody;
 class Text;
 class TrailRenderer;
 } // namespace eng
+
+namespace shop {
+struct SOPlayer;
+}
 
 namespace board {
 
@@ -60,6 +69,11 @@ public:
     eng::Handle<eng::TrailRenderer> myTrailRederer;
     eng::Handle<eng::GameObject> psBackTrans;
     eng::Handle<eng::GameObject> myFireTrail;
+    eng::Handle<eng::MeshFilter> myMesh;
+    eng::Handle<eng::MeshRenderer> myMeshRenderer;
+    std::shared_ptr<shop::SOPlayer> mySO;
+    // One optional accessory per skin number.
+    std::vector<eng::Handle<eng::GameObject>> skinHemete;
     eng::Vec3 firstPoistion{0, 0, 0};
 
     void Awake() override;
@@ -82,8 +96,11 @@ public:
     void ActiveAllVariables();
     void AddToSwipeSensitiity(int x);
 
-    // Death, win and the couplings that other board pieces use.
+    // Skin, death, revive, win and the couplings that other board pieces use.
+    void SO_StartPlayer();
     void DeathPlayer(int deathNumber);
+    void UiHudDeathPlayer();
+    void RevivePlayer();
     void ActiveWin();
     void WinAnimationPlay();
     void DesabledMyBoxs(bool active);
@@ -92,6 +109,7 @@ public:
     bool ActiveBuffGate() const { return activeBuff; }
     void ActiveBuffGate(bool buffReturn);
     void SetSpeedInPause(bool pause);
+    void ClearTrailRenderer();
 
 private:
     struct Direction;
@@ -119,6 +137,11 @@ private:
 
     eng::Seq ReleaseImpactSfx();
     eng::Seq SettleAfterStop();
+    eng::Seq RestartFirstSubLevel();
+    eng::Seq HideDeathNotice();
+
+    // The velocity a pause took away, given back when it ends.
+    std::optional<eng::Vec3> velocityBeforePause;
 };
 
 } // namespace board
