@@ -40,6 +40,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Play() {
     Run& run = run_.value;
     if (run.playing) return;
+    run.particles.reserve(static_cast<size_t>(std::max(maxParticles, 0))); // no allocation while it plays
     run.playing = true;
     run.time = 0;
     run.pending = 0;

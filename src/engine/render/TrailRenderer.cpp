@@ -17,7 +17,11 @@ MUD_COMPONENT(TrailRenderer) {
         .Op("Clear", &TrailRenderer::Clear);
 }
 
-void TrailRenderer::Awake() { Engine::Get().System<EffectsSystem>().Add(*this); }
+void TrailRenderer::Awake() {
+    // Room for the points of a fast slide, so recording them allocates nothing.
+    points_.value.reserve(TypicalPoints);
+    Engine::Get().System<EffectsSystem>().Add(*this);
+}
 void TrailRenderer::OnDestroy() { Engine::Get().System<EffectsSystem>().Remove(*this); }
 
 void TrailRenderer::Record(double now) {

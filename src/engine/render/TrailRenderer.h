@@ -33,6 +33,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static constexpr size_t TypicalPoints = 64;
     ResetOnCopy<std::vector<Point>> points_;
 };
 
