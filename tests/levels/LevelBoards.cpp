@@ -30,6 +30,38 @@ StopGraph GraphOf(const std::vector<std::string>& rows) {
     return *graph;
 }
 
+std::vector<std::string> RandomRows(std::mt19937& random, int width, int height, int wallPercent) {
+    std::vector<std::string> rows(height, std::string(width, '#'));
+    for (int r = 1; r + 1 < height; ++r) {
+        for (int c = 1; c + 1 < width; ++c) {
+            rows[r][c] = static_cast<int>(random() % 100) < wallPercent ? '#' : '.';
+        }
+    }
+    const size_t row = 1 + random() % (height - 2);
+    const size_t column = 1 + random() % (width - 2);
+    rows[row][column] = 'S';
+    return rows;
+}
+
+std::vector<std::string> PaintableOnly(std::vector<std::string> rows) {
+    const StopGraph graph = GraphOf(rows);
+    const Board& board = graph.GetBoard();
+    std::vector<bool> painted(board.SquareCount(), false);
+    for (const Slide& slide : graph.Slides()) {
+        for (int square : slide.squares) {
+            painted[square] = true;
+        }
+    }
+    for (int square = 0; square < board.SquareCount(); ++square) {
+        const Cell cell = board.SquareCell(square);
+        char& drawn = rows[rows.size() - 1 - cell.z][cell.x];
+        if (!painted[square] && drawn == '.') {
+            drawn = '_';
+        }
+    }
+    return rows;
+}
+
 std::filesystem::path ContentDir() {
     const char* content = std::getenv("MUD_CONTENT");
     return content ? std::filesystem::path(content) : std::filesystem::path(MUD_SOURCE_DIR) / "content";

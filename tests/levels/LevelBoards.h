@@ -2,6 +2,7 @@
 // Small boards for the level tool tests, drawn in the standard legend: '#' wall, '.' mud,
 // 'o' mud with a coin, 'S' the start, '_' empty. The first row is the top of the board.
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace levels::test {
 
 eng::Image ImageOf(const std::vector<std::string>& rows);
 StopGraph GraphOf(const std::vector<std::string>& rows);
+// A board walled all round, each inner cell a wall with the given chance, the start on a random cell.
+std::vector<std::string> RandomRows(std::mt19937& random, int width, int height, int wallPercent);
+// The rows with every mud square that no slide paints left empty, so that the board is not lost
+// from the start.
+std::vector<std::string> PaintableOnly(std::vector<std::string> rows);
 std::filesystem::path ContentDir();
 
 } // namespace levels::test

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
 #include <random>
 
 #include "LevelBoards.h"
+#include "ReferenceSearch.h"
 #include "tools/levels/ScriptReplay.h"
 #include "tools/levels/Solver.h"
 
@@ -86,66 +85,45 @@ TEST(Solver, SaysWhenABoundStoppedIt) {
     EXPECT_NE(std::string::npos, bounded.reason.find("state bound"));
 }
 
-// Plain breadth-first search over stops and painted squares: slow, obviously right.
-int ReferenceMinimum(const StopGraph& graph) {
-    const Board& board = graph.GetBoard();
-    std::vector<bool> start(board.SquareCount(), false);
-    start[board.SquareIndex(board.Start())] = true;
-    std::map<std::pair<int, std::vector<bool>>, int> seen{{{0, start}, 0}};
-    std::deque<std::pair<int, std::vector<bool>>> queue{{0, start}};
-    while (!queue.empty()) {
-        auto [stop, painted] = queue.front();
-        queue.pop_front();
-        const int swipes = seen[{stop, painted}];
-        if (std::all_of(painted.begin(), painted.end(), [](bool p) { return p; })) {
-            return swipes;
-        }
-        for (Swipe swipe : AllSwipes) {
-            const int slide = graph.SlideFrom(stop, swipe);
-            if (slide == StopGraph::NoSlide) continue;
-            std::vector<bool> next = painted;
-            for (int square : graph.Slides()[slide].squares) next[square] = true;
-            const std::pair<int, std::vector<bool>> state{graph.Slides()[slide].to, next};
-            if (seen.emplace(state, swipes + 1).second) queue.push_back(state);
-        }
-    }
-    return -1;
-}
+struct RandomFamily {
+    int boards;
+    int minSide;
+    int sides; // sides from minSide to minSide + sides - 1
+    bool paintableOnly;
+};
 
-std::vector<std::string> RandomRows(std::mt19937& random, int width, int height, int wallPercent) {
-    std::vector<std::string> rows(height, std::string(width, '#'));
-    for (int r = 1; r + 1 < height; ++r) {
-        for (int c = 1; c + 1 < width; ++c) {
-            rows[r][c] = static_cast<int>(random() % 100) < wallPercent ? '#' : '.';
-        }
-    }
-    rows[1 + random() % (height - 2)][1 + random() % (width - 2)] = 'S';
-    return rows;
-}
-
+// Small boards, and larger ones on which the first trial searches fail and the pattern table grows.
 TEST(Solver, AgreesWithPlainSearchOnRandomBoards) {
+    const RandomFamily families[] = {{150, 5, 3, false}, {40, 8, 1, true}};
     std::mt19937 random(7);
-    int solvable = 0;
-    for (int i = 0; i < 150; ++i) {
-        const std::vector<std::string> rows = RandomRows(random, 5 + i % 3, 5 + (i / 3) % 3, 15 + i % 4 * 5);
-        const StopGraph graph = test::GraphOf(rows);
-        const int expected = ReferenceMinimum(graph);
-        const SolveResult result = Solve(graph);
-        std::string drawing;
-        for (const std::string& row : rows) drawing += row + "\n";
-        SCOPED_TRACE(drawing);
-        if (expected < 0) {
-            EXPECT_EQ(SolveStatus::Unsolvable, result.status);
-            continue;
+    for (const RandomFamily& family : families) {
+        int solvable = 0;
+        for (int i = 0; i < family.boards; ++i) {
+            const int width = family.minSide + i % family.sides;
+            const int height = family.minSide + (i / family.sides) % family.sides;
+            std::vector<std::string> rows = test::RandomRows(random, width, height, 15 + i % 4 * 5);
+            if (family.paintableOnly) {
+                rows = test::PaintableOnly(rows);
+            }
+            const StopGraph graph = test::GraphOf(rows);
+            const int expected = test::ReferenceMinimum(graph);
+            const SolveResult result = Solve(graph);
+            std::string drawing;
+            for (const std::string& row : rows) drawing += row + "\n";
+            SCOPED_TRACE(drawing);
+            if (expected < 0) {
+                EXPECT_EQ(SolveStatus::Unsolvable, result.status);
+                continue;
+            }
+            ++solvable;
+            ASSERT_EQ(SolveStatus::Solved, result.status);
+            EXPECT_EQ(expected, static_cast<int>(result.script->size()));
+            const ReplayOutcome replay = ReplayScript(graph, *result.script);
+            EXPECT_TRUE(replay.won);
+            EXPECT_EQ(expected, replay.wonAfter);
         }
-        ++solvable;
-        ASSERT_EQ(SolveStatus::Solved, result.status);
-        EXPECT_EQ(expected, static_cast<int>(result.script->size()));
-        const ReplayOutcome replay = ReplayScript(graph, *result.script);
-        EXPECT_TRUE(replay.won);
-        EXPECT_EQ(expected, replay.wonAfter);
+        EXPECT_GE(solvable, family.boards / 5); // the comparison must not be only about lost boards
     }
-    EXPECT_GE(solvable, 30); // the comparison must not be only about lost boards
 }
 
 } // namespace

@@ -11,18 +11,17 @@
 
 #include "tools/levels/PaintGroups.h"
 #include "tools/levels/StopGraph.h"
+#include "tools/levels/SwipeEstimate.h"
 
 namespace levels {
 
-class LowerBound {
+class LowerBound : public SwipeEstimate {
 public:
-    static constexpr int Unreachable = 0x7fff;
-
     LowerBound(const StopGraph& graph, const PaintGroups& groups);
 
     // Unreachable when the unpainted groups can no longer all be painted from the stop: one of them
     // is out of reach, or two of them lie where no walk passes both.
-    int Evaluate(int stop, const uint64_t* painted) const;
+    int Evaluate(int stop, const uint64_t* painted) const override;
 
 private:
     size_t At(int row, int group) const { return static_cast<size_t>(row) * groups.GroupCount() + group; }

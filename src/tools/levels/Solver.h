@@ -3,9 +3,11 @@
 // a proof that no script does.
 //
 // A state is a stop and the set of paint groups already painted. A quick weighted search first
-// looks for any winning script; its length then caps an A* search whose admissible lower bound
-// makes the first win it reaches a shortest one. When the A* search runs out of states below the
-// cap, the quick script is proven shortest. Both searches share the state and time bounds.
+// looks for any winning script; its length then caps an A* search steered by a pattern table (the
+// exact cost of a few chosen groups, which never exceeds the truth), so the first win it reaches
+// is a shortest one. When the A* search runs out of states below the cap, the quick script is
+// proven shortest. The pattern table grows while short trial searches fail, so easy boards stay
+// cheap. All searches share the state and time bounds.
 #include <cstdint>
 #include <optional>
 #include <string>
