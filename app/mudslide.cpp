@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "board/PlayerControl.h"
 #include "engine/backend/sdl/GameWindow.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/io/DataDir.h"
 #include "tools/levels/Swipe.h"
+#include "tools/sim/LevelSim.h"
 
 namespace {
 
@@ -41,12 +41,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-// The animal has stopped (or there is none), so the next swipe can start a slide.
-bool AnimalAtRest() {
-    const board::PlayerControl* player = board::PlayerControl::instance.Get();
-    return !player || !player->inMove;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +50,7 @@ int main(int argc, char** argv) {
     fs::path content = eng::Assets::ContentDir(), dataDir;
     app.add_option("--scene", scene, "Scene to start with (default: the level the game starts with)");
     app.add_option("--swipes", swipes, "Swipes to play by themselves, one after another: \"R U L D\"");
-    app.add_option("--frames", options.frames, "Frames to run at least (with a script: after the warm-up)")
+    app.add_option("--frames", options.frames, "Frames to run after the script")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", options.screenshot, "Write what the screen shows after the last frame (PNG)");
     app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)");
@@ -82,7 +76,7 @@ int main(int argc, char** argv) {
     }
     if (!dataDir.empty()) eng::DataDir::SetOverride(dataDir);
     eng::Assets::SetContentDir(content);
-    options.readyForSwipe = AnimalAtRest;
+    options.readyForSwipe = sim::Settled;
     try {
         eng::GameWindow game(content, options);
         if (scene.empty()) {

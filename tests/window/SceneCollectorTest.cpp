@@ -152,6 +152,32 @@ TEST_F(SceneCollectorTest, TheViewKeepsTheCamerasRightOnTheRight) {
     EXPECT_LT(centre.z, 1);
 }
 
+struct FitCase {
+    const char* name;
+    float aspect;
+    float halfWidth, halfHeight; // world units seen on each side of the centre
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+
+class ViewFit : public ::testing::TestWithParam<FitCase> {};
+
+// The camera rig sizes the view by its height; the window's shape gives the width, except that a
+// window narrower than an upright phone keeps the phone's width, so the board is not cut.
+TEST_P(ViewFit, OrthographicViewFollowsTheWindowsShape) {
+    SceneView view;
+    view.orthographic = true;
+    view.orthographicSize = 8;
+    const glm::mat4 projection = view.ProjectionMatrix(GetParam().aspect);
+    EXPECT_NEAR(1 / projection[0][0], GetParam().halfWidth, 1e-4f);
+    EXPECT_NEAR(1 / projection[1][1], GetParam().halfHeight, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ViewFit,
+                         ::testing::Values(FitCase{"Phone", 9.0f / 16, 4.5f, 8}, FitCase{"Landscape", 16.0f / 9, 8 * 16.0f / 9, 8},
+                                           FitCase{"NarrowerThanAPhone", 9.0f / 32, 4.5f, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SceneCollectorTest, ParticlesAndTrailsAsTheyStandThisFrame) {
     GameObject& dust = runner.engine().CreateObject("Dust");
     ParticleSystem& effect = dust.AddComponent<ParticleSystem>();

@@ -28,15 +28,6 @@ bool Ended() {
     return (manager && manager->endGame) || eng::Engine::Get().scenes().loadPending();
 }
 
-// Standing still and ready for a swipe: the stop has settled and the sensors have reported.
-bool Standing() {
-    const board::PlayerControl* player = board::PlayerControl::instance.Get();
-    if (!player) return true;
-    const eng::Rigidbody* body = player->myRb.Get();
-    const bool still = !body || glm::dot(body->velocity, body->velocity) < 1e-8f;
-    return player->activeCollision && !player->inMove && !player->playerInAnim && still;
-}
-
 eng::SwipeDirection DirectionOf(char token) {
     switch (token) {
     case 'U': return eng::SwipeDirection::Up;
@@ -120,12 +111,12 @@ private:
 
     std::optional<std::string> PerformSwipe(char token) {
         if (Ended()) return std::nullopt; // the level is over: swipes change nothing
-        if (!runner_.RunUntil([] { return Standing() || Ended(); }, options_.settleLimit))
+        if (!runner_.RunUntil([] { return Settled(); }, options_.settleLimit))
             return Stuck(token);
         if (Ended()) return std::nullopt;
         runner_.Swipe(DirectionOf(token));
         runner_.RunFrames(static_cast<int>(runner_.queuedFrames()));
-        if (!runner_.RunUntil([] { return Standing() || Ended(); }, options_.settleLimit)) return Stuck(token);
+        if (!runner_.RunUntil([] { return Settled(); }, options_.settleLimit)) return Stuck(token);
         return std::nullopt;
     }
 
@@ -181,6 +172,16 @@ SimResult Report(const std::string& scene) {
 }
 
 } // namespace
+
+bool Settled() { return Standing() || Ended(); }
+
+bool Standing() {
+    const board::PlayerControl* player = board::PlayerControl::instance.Get();
+    if (!player) return true;
+    const eng::Rigidbody* body = player->myRb.Get();
+    const bool still = !body || glm::dot(body->velocity, body->velocity) < 1e-8f;
+    return player->activeCollision && !player->inMove && !player->playerInAnim && still;
+}
 
 std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error) {
     auto fail = [&](std::string message) {

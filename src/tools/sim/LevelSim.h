@@ -36,6 +36,13 @@ struct SimResult {
     std::optional<std::string> next;      // the scene a change started during the run would load
 };
 
+// Standing still and ready for a swipe: the stop has settled and the sensors have reported (also
+// when there is no animal).
+bool Standing();
+// Ready for the script's next step: standing, or the level is over. The window's scripted runs
+// wait for it too.
+bool Settled();
+
 // Runs the level; on a content or script error returns nothing and fills error.
 std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error);
 // The one-line JSON report of mudslide-sim.

@@ -123,20 +123,20 @@ bool GameWindow::Step() {
     return more && !Application::QuitRequested();
 }
 
-// The next scripted swipe goes in once the game is ready for it; false when this frame is the last.
+// The next scripted swipe goes in once the game is ready for it, and after the last one the run
+// goes on for the frames asked; false when this frame is the last.
 bool GameWindow::ScriptStep() {
     runner_.SetFrameTime(HeadlessRunner::DefaultFrameTime);
-    const bool ready = runner_.queuedFrames() == 0 && framesRun_ >= WarmUpFrames && options_.readyForSwipe();
-    if (!options_.swipes.empty() && runner_.queuedFrames() == 0) {
-        if (ready || ++waitedForSwipe_ > SwipeTimeoutFrames) {
-            if (!ready) Log::Warning("the game was not ready for the next swipe in time; swiping anyway");
-            runner_.Swipe(options_.swipes.front(), KeySwipeFinger);
-            options_.swipes.erase(options_.swipes.begin());
-            waitedForSwipe_ = 0;
-        }
+    if (runner_.queuedFrames() > 0 || framesRun_ < WarmUpFrames) return true;
+    if (!options_.readyForSwipe() && ++waitedForSwipe_ <= SwipeTimeoutFrames) return true;
+    if (waitedForSwipe_ > SwipeTimeoutFrames) Log::Warning("the game did not settle in time; going on");
+    waitedForSwipe_ = 0;
+    if (!options_.swipes.empty()) {
+        runner_.Swipe(options_.swipes.front(), KeySwipeFinger);
+        options_.swipes.erase(options_.swipes.begin());
         return true;
     }
-    return !(ready && framesRun_ + 1 >= options_.frames);
+    return framesAfterScript_++ < options_.frames;
 }
 
 void GameWindow::PlayerStep() {

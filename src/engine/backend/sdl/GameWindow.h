@@ -13,7 +13,7 @@ namespace eng {
 
 struct GameOptions {
     // A scripted run (any of these given) plays at a fixed frame time with the pointers ignored:
-    // the swipes one after another, then frames until at least `frames` have run in all.
+    // the swipes one after another, each once the game is ready for it, then `frames` more.
     std::vector<SwipeDirection> swipes;
     int frames = 0;
     std::filesystem::path screenshot; // written after the last frame
@@ -21,7 +21,8 @@ struct GameOptions {
     int width = 540, height = 960;
     bool fullscreen = false;
     std::filesystem::path cjkFont;    // instead of the one fontconfig finds
-    // Whether the game is ready for the next scripted swipe (the animal has stopped).
+    // Whether the game is ready for the next scripted swipe (the animal has stopped, or the level
+    // is over).
     std::function<bool()> readyForSwipe = [] { return true; };
 
     bool scripted() const { return !swipes.empty() || frames > 0 || !screenshot.empty() || stats; }
@@ -33,7 +34,7 @@ public:
     static constexpr int KeySwipeFinger = 10;
     // Frames a scripted run lets the scene settle before its first swipe.
     static constexpr int WarmUpFrames = 10;
-    // A scripted swipe waits at most this many frames for the game to be ready.
+    // A scripted run waits at most this many frames for the game to be ready.
     static constexpr int SwipeTimeoutFrames = 1200;
 
     GameWindow(const std::filesystem::path& contentDir, GameOptions options);
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Parts> parts_;
     int framesRun_ = 0;
     int waitedForSwipe_ = 0;
+    int framesAfterScript_ = 0;
 };
 
 } // namespace eng

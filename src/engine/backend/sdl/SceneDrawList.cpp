@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SceneDrawList.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace eng {
@@ -11,7 +12,8 @@ glm::mat4 SceneView::ViewMatrix() const {
 
 glm::mat4 SceneView::ProjectionMatrix(float aspect) const {
     if (orthographic) {
-        float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect;
+        const float halfWidth = orthographicSize * std::max(aspect, NarrowestAspect);
+        const float halfHeight = halfWidth / aspect;
         return glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
     }
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);

@@ -45,8 +45,14 @@ struct SceneView {
     float farClip = 1000;
     Color background{0.19f, 0.3f, 0.47f, 1};
 
+    // The narrowest screen the game is laid out for: a phone held upright.
+    static constexpr float NarrowestAspect = 9.0f / 16.0f;
+
     // From the camera's view to the screen; the camera looks along its +z, the screen along -z.
     glm::mat4 ViewMatrix() const;
+    // An orthographic view shows orthographicSize above and below its centre, and as wide as the
+    // screen's shape makes that; a window narrower than a phone still shows the phone's width
+    // (and more height), so the board the camera rig fitted stays whole whatever the window.
     glm::mat4 ProjectionMatrix(float aspect) const;
 };
 
