@@ -1,10 +1,12 @@
 // Loading a scene of 1,000 objects (a board root and 999 tiles, three components each, with
-// references between tiles), from its file to the end of the creation steps.
+// references between tiles), from its file to the end of the creation steps: the first load of
+// the run, which parses the file, and a reload, which finds it parsed.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -92,9 +94,34 @@ public:
     std::filesystem::path dir;
 };
 
-void SceneLoadOf1000Objects(benchmark::State& state) {
+// The first load of the file in a run: it is read and parsed, then built.
+void SceneLoadOf1000ObjectsCold(benchmark::State& state) {
+    BenchContent content;
+    std::optional<eng::HeadlessRunner> runner;
+    for (auto _ : state) {
+        state.PauseTiming();
+        runner.reset();
+        runner.emplace(content.dir);
+        BenchTile::awake = 0;
+        state.ResumeTiming();
+        if (const auto error = runner->LoadScene("board")) {
+            state.SkipWithError(error->c_str());
+            return;
+        }
+    }
+    if (BenchTile::awake != Tiles) state.SkipWithError("not every tile was created");
+    state.counters["objects"] = Tiles + 1;
+}
+BENCHMARK(SceneLoadOf1000ObjectsCold)->Unit(benchmark::kMillisecond);
+
+// A reload of a scene whose file was read before in the run (a restart after a death).
+void SceneLoadOf1000ObjectsWarm(benchmark::State& state) {
     BenchContent content;
     eng::HeadlessRunner runner(content.dir);
+    if (const auto error = runner.LoadScene("board")) {
+        state.SkipWithError(error->c_str());
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         runner.engine().UnloadScene();
@@ -108,7 +135,7 @@ void SceneLoadOf1000Objects(benchmark::State& state) {
     if (BenchTile::awake != Tiles) state.SkipWithError("not every tile was created");
     state.counters["objects"] = Tiles + 1;
 }
-BENCHMARK(SceneLoadOf1000Objects)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneLoadOf1000ObjectsWarm)->Unit(benchmark::kMillisecond);
 
 // The share of the load above that only reads the file into a JSON tree.
 void SceneFileReadOf1000Objects(benchmark::State& state) {

@@ -83,4 +83,9 @@ Template Assets::LoadTemplate(const std::string& path) {
     return t;
 }
 
+const Json& Assets::SceneFile(const std::filesystem::path& file) {
+    if (auto it = sceneFiles_.find(file); it != sceneFiles_.end()) return it->second;
+    return sceneFiles_.emplace(file, ReadJsonFile(file)).first->second;
+}
+
 } // namespace eng

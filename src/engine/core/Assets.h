@@ -9,6 +9,7 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/core/Json.h"
 #include "engine/core/Template.h"
 
 namespace eng {
@@ -36,10 +37,16 @@ public:
     // "tiles/wall" is content/templates/tiles/wall.json.
     Template LoadTemplate(const std::string& path);
 
+    // A scene file, parsed on its first read and kept: content files do not change while the
+    // program runs, so a reload or a level sharing a base parses nothing again. A file edited on
+    // disk during the run is seen by the next run. Throws LoadError.
+    const Json& SceneFile(const std::filesystem::path& file);
+
 private:
     std::shared_ptr<void> LoadRecord(std::type_index type, const std::string& path);
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded_;
     std::map<std::string, Template> templates_;
+    std::map<std::filesystem::path, Json> sceneFiles_;
 };
 
 } // namespace eng

@@ -31,6 +31,26 @@ std::string PathOf(const GameObject& object) {
     return path;
 }
 
+// Every field in `fields` but the one named `skip` (a key of the object itself, not of its type).
+void LoadFieldsExcept(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx, std::string_view skip) {
+    if (!fields.is_object()) ctx.Fail("expected {field: value}");
+    const std::string typeKey = ctx.key;
+    for (auto& [name, value] : fields.items()) {
+        if (!skip.empty() && name == skip) continue;
+        if (typeKey.empty()) ctx.key = name;
+        else ctx.key.assign(typeKey).append(".").append(name);
+        const FieldInfo* field = type.FindField(name);
+        if (!field) ctx.Fail("unknown field of " + type.name);
+        ctx.ReadingField(self);
+        try {
+            field->load(self, value, ctx);
+        } catch (const Json::exception& e) {
+            ctx.Fail(e.what());
+        }
+    }
+    ctx.key = typeKey;
+}
+
 class BuildContext final : public LoadContext {
 public:
     BuildContext(Engine& engine, std::vector<GameObject*>* roots) : engine_(engine), roots_(roots) {}
@@ -40,16 +60,21 @@ public:
 
     void Defer(std::function<void(LoadContext&)> fix) override {
         fixes_.push_back({std::move(fix), file, objectPath, key, current, fieldOwner_, fieldKey_});
+        auto& keys = deferringFields_[fieldOwner_];
+        if (std::find(keys.begin(), keys.end(), fieldKey_) == keys.end()) keys.push_back(fieldKey_);
     }
 
+    // Only fields that queued fix-ups are remembered: reading any other field again drops nothing.
     void ReadingField(const void* owner) override {
         fieldOwner_ = owner;
         fieldKey_ = key;
-        auto& read = fieldsRead_[owner];
-        if (std::find(read.begin(), read.end(), key) == read.end())
-            read.push_back(key);
-        else
-            std::erase_if(fixes_, [&](const Fix& f) { return f.fieldOwner == owner && f.fieldKey == key; });
+        const auto found = deferringFields_.find(owner);
+        if (found == deferringFields_.end()) return;
+        auto& keys = found->second;
+        const auto read = std::find(keys.begin(), keys.end(), key);
+        if (read == keys.end()) return;
+        keys.erase(read);
+        std::erase_if(fixes_, [&](const Fix& f) { return f.fieldOwner == owner && f.fieldKey == key; });
     }
 
     GameObject* ResolveObject(const std::string& path) override {
@@ -137,7 +162,7 @@ private:
     std::vector<Fix> fixes_;
     const void* fieldOwner_ = nullptr;
     std::string fieldKey_;
-    std::unordered_map<const void*, std::vector<std::string>> fieldsRead_;
+    std::unordered_map<const void*, std::vector<std::string>> deferringFields_;
     std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> childrenByName_;
 };
 
@@ -147,21 +172,21 @@ public:
 
     GameObject& Build(const Json& spec, Transform* parent) {
         if (!spec.is_object()) ctx_.Fail("an object entry must be a JSON object");
-        const std::string name = Name(spec);
+        std::string name = Name(spec);
         GameObject* object;
-        if (spec.contains("template")) {
+        if (const auto path = spec.find("template"); path != spec.end()) {
             ctx_.objectPath = parent ? PathOf(parent->gameObject()) + "/" + name : name;
             ctx_.key = "template";
-            if (!spec["template"].is_string()) ctx_.Fail("expected a template path");
-            Template t = ctx_.LoadTemplate(spec["template"].get<std::string>());
+            if (!path->is_string()) ctx_.Fail("expected a template path");
+            Template t = ctx_.LoadTemplate(path->get<std::string>());
             object = &ctx_.engine().CloneDetached(*t.root);
-            object->SetName(name);
+            object->SetName(std::move(name));
         } else {
-            object = &ctx_.engine().CreateDetached(name);
+            object = &ctx_.engine().CreateDetached(std::move(name));
         }
         if (parent) object->transform().SetParent(parent, false);
         try {
-            Apply(*object, spec);
+            Apply(*object, spec, false);
         } catch (...) {
             if (!parent) ctx_.engine().DeleteDetached(*object); // a child goes with its root
             throw;
@@ -169,10 +194,13 @@ public:
         return *object;
     }
 
-    void Apply(GameObject& object, const Json& spec) {
-        for (auto& [key, value] : spec.items()) {
-            At(object, key);
-            if (key == "name" || key == "override" || key == "template") continue;
+    // The keys of an entry; an override's "remove" is the entry's own, not the object's.
+    void Apply(GameObject& object, const Json& spec, bool overriding) {
+        const std::string path = PathOf(object); // names and parents stay as they are while it is read
+        for (auto& [keyText, value] : spec.items()) {
+            const std::string_view key = keyText;
+            At(object, path, keyText);
+            if (key == "name" || key == "override" || key == "template" || (overriding && key == "remove")) continue;
             if (key == "tag") object.SetTag(Text(value));
             else if (key == "layer") object.SetLayer(Layer(value));
             else if (key == "active") object.SetActive(Flag(value));
@@ -180,8 +208,8 @@ public:
             else if (key == "position") object.transform().SetLocalPosition(Vector(value));
             else if (key == "rotation") object.transform().SetLocalEulerAngles(Vector(value));
             else if (key == "scale") object.transform().SetLocalScale(Vector(value));
-            else if (key == "components") Components(object, value);
-            else if (key == "children") Children(object, value);
+            else if (key == "components") Components(object, path, value);
+            else if (key == "children") Children(object, path, value);
             else ctx_.Fail("unknown key");
         }
     }
@@ -197,22 +225,21 @@ public:
             ctx_.engine().DeleteDetached(*target);
             return;
         }
-        Json rest = spec;
-        rest.erase("remove");
-        Apply(*target, rest);
+        Apply(*target, spec, true);
     }
 
 private:
-    void At(GameObject& object, const std::string& key) {
-        ctx_.objectPath = PathOf(object);
+    void At(GameObject& object, const std::string& path, const std::string& key) {
+        ctx_.objectPath = path;
         ctx_.current = &object;
         ctx_.key = key;
     }
 
     std::string Name(const Json& spec) {
         ctx_.key = "name";
-        if (!spec.contains("name") || !spec["name"].is_string()) ctx_.Fail("every object needs a name");
-        return spec["name"].get<std::string>();
+        const auto name = spec.find("name");
+        if (name == spec.end() || !name->is_string()) ctx_.Fail("every object needs a name");
+        return name->get<std::string>();
     }
 
     std::string Text(const Json& v) {
@@ -237,42 +264,41 @@ private:
         return out;
     }
 
-    void Components(GameObject& object, const Json& value) {
+    void Components(GameObject& object, const std::string& path, const Json& value) {
         if (!value.is_object()) ctx_.Fail("expected {\"Type\": {fields}}");
         for (auto& [typeName, fields] : value.items()) {
-            At(object, typeName);
+            At(object, path, typeName);
             const TypeInfo* type = Registry::Find(typeName);
             if (!type || type->isRecord) ctx_.Fail("unknown component type");
             if (fields.is_array()) {
-                for (auto& each : fields) Fill(object, *type, object.AddComponent(*type), each);
+                for (auto& each : fields) Fill(object, path, *type, object.AddComponent(*type), each);
                 continue;
             }
             Component* existing = object.GetComponent(*type);
-            Fill(object, *type, existing ? *existing : object.AddComponent(*type), fields);
+            Fill(object, path, *type, existing ? *existing : object.AddComponent(*type), fields);
         }
     }
 
     // "enabled" is the component's own switch, unless its type has a field of that name; every
     // other key is a field of its type.
-    void Fill(GameObject& object, const TypeInfo& type, Component& c, const Json& fields) {
-        At(object, type.name);
-        if (!fields.is_object() || !fields.contains("enabled") || type.FindField("enabled"))
-            return SceneLoader::LoadFields(type, type.self(c), fields, ctx_);
+    void Fill(GameObject& object, const std::string& path, const TypeInfo& type, Component& c, const Json& fields) {
+        At(object, path, type.name);
+        const auto enabled = fields.is_object() ? fields.find("enabled") : fields.end();
+        if (enabled == fields.end() || type.FindField("enabled"))
+            return LoadFieldsExcept(type, type.self(c), fields, ctx_, {});
         ctx_.key = type.name + ".enabled";
-        c.SetEnabled(Flag(fields["enabled"]));
-        Json rest = fields;
-        rest.erase("enabled");
+        c.SetEnabled(Flag(*enabled));
         ctx_.key = type.name;
-        SceneLoader::LoadFields(type, type.self(c), rest, ctx_);
+        LoadFieldsExcept(type, type.self(c), fields, ctx_, "enabled");
     }
 
-    void Children(GameObject& object, const Json& list) {
+    void Children(GameObject& object, const std::string& path, const Json& list) {
         if (!list.is_array()) ctx_.Fail("expected a list of objects");
         for (auto& child : list) {
             if (child.is_object() && child.value("override", false)) {
-                const std::string path = Name(child);
-                Transform* t = object.transform().Find(path);
-                Override(t ? &t->gameObject() : nullptr, child, PathOf(object) + "/" + path);
+                const std::string below = Name(child);
+                Transform* t = object.transform().Find(below);
+                Override(t ? &t->gameObject() : nullptr, child, path + "/" + below);
             } else {
                 Build(child, &object.transform());
             }
@@ -286,7 +312,7 @@ void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>
                    const std::filesystem::path& scenesDir, const std::string& name, int depth) {
     if (depth > 8) throw LoadError(name, "", "base", "bases nest too deep (a loop?)");
     const std::filesystem::path file = scenesDir / (name + ".json");
-    const Json scene = ReadJsonFile(file);
+    const Json& scene = ctx.engine().assets().SceneFile(file);
     const std::string shown = "scenes/" + name + ".json";
     ctx.file = shown;
     ctx.objectPath.clear();
@@ -324,20 +350,7 @@ void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>
 } // namespace
 
 void SceneLoader::LoadFields(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx) {
-    if (!fields.is_object()) ctx.Fail("expected {field: value}");
-    const std::string typeKey = ctx.key;
-    for (auto& [name, value] : fields.items()) {
-        ctx.key = typeKey.empty() ? name : typeKey + "." + name;
-        const FieldInfo* field = type.FindField(name);
-        if (!field) ctx.Fail("unknown field of " + type.name);
-        ctx.ReadingField(self);
-        try {
-            field->load(self, value, ctx);
-        } catch (const Json::exception& e) {
-            ctx.Fail(e.what());
-        }
-    }
-    ctx.key = typeKey;
+    LoadFieldsExcept(type, self, fields, ctx, {});
 }
 
 std::vector<GameObject*> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& scenesDir,

@@ -52,17 +52,16 @@ TEST_F(AnimationContent, AClipThatDoesNotFitItsObjectStopsTheSceneLoad) {
         {R"({"length": 1, "tracks": [{"path": "Panel", "property": "alpha", "keys": [[0, 1]]}]})", "tracks[0].path",
          "has no component with a colour"},
     };
-    Write("scenes/hud.json", R"({"objects": [{"name": "Hud", "children": [{"name": "Panel"}],
-        "components": {"AnimProbe": {}, "Animator": {"controller": "anims/one.controller.json"}}}]})");
-    engine.scenes().Configure(content.Path());
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].content);
         const std::string name = "bad" + std::to_string(i);
         WriteOneStateController(cases[i].content, name);
-        Write("scenes/hud.json", R"({"objects": [{"name": "Hud", "children": [{"name": "Panel"}],
+        // A scene file of its own: the engine reads each scene file once per run.
+        Write("scenes/hud-" + name + ".json", R"({"objects": [{"name": "Hud", "children": [{"name": "Panel"}],
             "components": {"AnimProbe": {}, "Animator": {"controller": "anims/)" + name + R"(.controller.json"}}}]})");
+        engine.scenes().Configure(content.Path());
 
-        const auto error = engine.scenes().LoadNow("hud");
+        const auto error = engine.scenes().LoadNow("hud-" + name);
 
         ASSERT_TRUE(error.has_value());
         EXPECT_NE(error->find("anims/" + name + ".clip.json"), std::string::npos) << *error;

@@ -75,6 +75,8 @@ const LoadErrorCase LoadErrorCases[] = {
      "scenes/broken.json", "Wall", "template", "templates/tiles/bad.json: object 'Bad': key 'Nonexistent'"},
     {"UnknownObjectKey", {{"scenes/broken.json", R"({"objects": [{"name": "Coin", "colour": "red"}]})"}},
      "scenes/broken.json", "Coin", "colour", "unknown key"},
+    {"RemoveOutsideAnOverride", {{"scenes/broken.json", R"({"objects": [{"name": "Coin", "remove": false}]})"}},
+     "scenes/broken.json", "Coin", "remove", "unknown key"},
     {"ObjectWithoutAName", {{"scenes/broken.json", R"({"objects": [{"tag": "Coin"}]})"}},
      "scenes/broken.json", "", "name", "needs a name"},
     {"LayerOutOfRange", {{"scenes/broken.json", R"({"objects": [{"name": "Coin", "layer": 32}]})"}},
