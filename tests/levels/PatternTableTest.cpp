@@ -5,6 +5,7 @@
 
 #include "LevelBoards.h"
 #include "tools/levels/PatternGrowth.h"
+#include "tools/levels/PatternSet.h"
 #include "tools/levels/PatternTable.h"
 
 namespace levels {
@@ -167,6 +168,48 @@ TEST(PatternGrowth, StopsOnceTheValueAtTheStartIsEnough) {
         }
         const bool full = growth.Table().Chosen().size() == static_cast<size_t>(groups.GroupCount());
         EXPECT_TRUE(full || growth.Table().Swipes(0, 0) >= 3);
+    }
+}
+
+TEST(PatternSet, StartsATableOverOtherGroupsOnceTheNewestIsFull) {
+    for (const StopGraph& graph : RandomBoards(10)) {
+        const PaintGroups groups(graph);
+        // Room for two groups a table.
+        PatternSet patterns(graph, groups, 3, static_cast<size_t>(graph.StopCount()) << 2);
+        while (patterns.CanGrow(SwipeEstimate::Unreachable)) {
+            patterns.Grow();
+        }
+        std::vector<int> chosen;
+        for (const PatternGrowth& growth : patterns.Tables()) {
+            EXPECT_LE(growth.Table().Chosen().size(), 2u);
+            chosen.insert(chosen.end(), growth.Table().Chosen().begin(), growth.Table().Chosen().end());
+        }
+        std::sort(chosen.begin(), chosen.end());
+        EXPECT_EQ(chosen.end(), std::adjacent_find(chosen.begin(), chosen.end()));
+        EXPECT_EQ(std::min<size_t>(6, groups.GroupCount()), chosen.size());
+    }
+}
+
+TEST(PatternSet, EvaluatesTheLargestOfItsTables) {
+    std::mt19937 random(3);
+    for (const StopGraph& graph : RandomBoards(10)) {
+        const PaintGroups groups(graph);
+        PatternSet patterns(graph, groups, 3, static_cast<size_t>(graph.StopCount()) << 2);
+        while (patterns.CanGrow(SwipeEstimate::Unreachable)) {
+            patterns.Grow();
+        }
+        for (int trial = 0; trial < 50; ++trial) {
+            std::vector<uint64_t> painted(groups.Words());
+            for (uint64_t& word : painted) {
+                word = random() & random();
+            }
+            const int stop = static_cast<int>(random() % graph.StopCount());
+            int largest = 0;
+            for (const PatternGrowth& growth : patterns.Tables()) {
+                largest = std::max(largest, growth.Table().Evaluate(stop, painted.data()));
+            }
+            EXPECT_EQ(largest, patterns.Evaluate(stop, painted.data()));
+        }
     }
 }
 

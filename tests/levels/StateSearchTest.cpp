@@ -5,7 +5,7 @@
 #include "LevelBoards.h"
 #include "ReferenceSearch.h"
 #include "tools/levels/LowerBound.h"
-#include "tools/levels/PatternGrowth.h"
+#include "tools/levels/PatternSet.h"
 #include "tools/levels/ScriptReplay.h"
 #include "tools/levels/StateSearch.h"
 
@@ -24,7 +24,8 @@ void ExpectShortest(const StopGraph& graph, const SearchOutcome& outcome, int ex
     EXPECT_TRUE(ReplayScript(graph, outcome.script).won);
 }
 
-// Every size of table the solver may steer by, from none chosen to every group.
+// Every stage of the tables the solver may steer by: none chosen, each table growing, and several
+// small tables over different groups.
 TEST(StateSearch, FindsAShortestWinWithEveryPatternTable) {
     std::mt19937 random(5);
     for (int i = 0; i < 20; ++i) {
@@ -32,17 +33,16 @@ TEST(StateSearch, FindsAShortestWinWithEveryPatternTable) {
         const StopGraph graph = test::GraphOf(test::PaintableOnly(rows));
         const int expected = test::ReferenceMinimum(graph);
         const PaintGroups groups(graph);
-        PatternGrowth growth(graph, groups);
-        for (;;) {
-            const size_t chosen = growth.Table().Chosen().size();
-            SCOPED_TRACE("board " + std::to_string(i) + ", " + std::to_string(chosen) + " groups");
+        PatternSet patterns(graph, groups, 3, static_cast<size_t>(graph.StopCount()) << 3);
+        for (int stage = 0;; ++stage) {
+            SCOPED_TRACE("board " + std::to_string(i) + ", stage " + std::to_string(stage));
             const SearchOutcome outcome =
-                StateSearch(graph, groups, growth.Table(), 1).Run(SwipeEstimate::Unreachable, Unbounded);
+                StateSearch(graph, groups, patterns, 1).Run(SwipeEstimate::Unreachable, Unbounded);
             ExpectShortest(graph, outcome, expected);
-            if (!growth.CanGrow(size_t{1} << 20, SwipeEstimate::Unreachable)) {
+            if (!patterns.CanGrow(SwipeEstimate::Unreachable)) {
                 break;
             }
-            growth.Grow();
+            patterns.Grow();
         }
     }
 }

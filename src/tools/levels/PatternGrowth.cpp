@@ -60,27 +60,32 @@ std::vector<int> WalksThrough(const StopGraph& graph, const PatternTable& table)
 
 } // namespace
 
-PatternGrowth::PatternGrowth(const StopGraph& graph, const PaintGroups& groups)
-    : graph(graph), groups(groups), table(graph) {}
+PatternGrowth::PatternGrowth(const StopGraph& graph, const PaintGroups& groups, std::vector<bool> takenGroups)
+    : graph(graph), groups(groups), table(graph), taken(std::move(takenGroups)) {
+    taken.resize(groups.GroupCount(), false);
+    untaken = static_cast<int>(std::count(taken.begin(), taken.end(), false));
+}
 
 bool PatternGrowth::CanGrow(size_t maxEntries, int enough) const {
     const int chosen = static_cast<int>(table.Chosen().size());
-    return chosen < std::min(groups.GroupCount(), MaxChosen) &&
+    return untaken > 0 && chosen < MaxChosen &&
            PatternTable::EntriesFor(graph, chosen + 1) <= maxEntries && Value(table.Swipes(0, 0)) < enough;
 }
 
 void PatternGrowth::Grow() {
-    table = table.With(graph, groups, NextGroup());
+    const int group = NextGroup();
+    taken[group] = true;
+    --untaken;
+    table = table.With(graph, groups, group);
 }
 
 // Ties go to the lowest group, which keeps the choice the same from run to run.
 int PatternGrowth::NextGroup() const {
     const std::vector<int> walks = WalksThrough(graph, table);
-    const std::vector<int>& chosen = table.Chosen();
     int best = -1;
     int bestValue = -1;
     for (int group = 0; group < groups.GroupCount(); ++group) {
-        if (std::find(chosen.begin(), chosen.end(), group) != chosen.end()) {
+        if (taken[group]) {
             continue;
         }
         int value = Impossible;

@@ -5,6 +5,7 @@
 // that slide's start with some subset of the chosen groups painted, the slide, and then what the
 // current table says is left.
 #include <cstddef>
+#include <vector>
 
 #include "tools/levels/PaintGroups.h"
 #include "tools/levels/PatternTable.h"
@@ -14,14 +15,17 @@ namespace levels {
 
 class PatternGrowth {
 public:
-    // Starts with no group chosen: a table of zeros.
-    PatternGrowth(const StopGraph& graph, const PaintGroups& groups);
+    // Starts with no group chosen: a table of zeros. Groups marked taken (by other tables) are
+    // never chosen.
+    PatternGrowth(const StopGraph& graph, const PaintGroups& groups, std::vector<bool> taken = {});
 
     const PatternTable& Table() const { return table; }
     // Whether another group is left, the larger table fits in maxEntries, and the value at the
     // start is still below enough (no table can go past the shortest win).
     bool CanGrow(size_t maxEntries, int enough) const;
     void Grow();
+    // The groups this table and the others have chosen.
+    const std::vector<bool>& Taken() const { return taken; }
 
 private:
     int NextGroup() const;
@@ -29,6 +33,8 @@ private:
     const StopGraph& graph;
     const PaintGroups& groups;
     PatternTable table;
+    std::vector<bool> taken;
+    int untaken;
 };
 
 } // namespace levels

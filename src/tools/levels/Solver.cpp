@@ -5,7 +5,7 @@
 
 #include "tools/levels/LowerBound.h"
 #include "tools/levels/PaintGroups.h"
-#include "tools/levels/PatternGrowth.h"
+#include "tools/levels/PatternSet.h"
 #include "tools/levels/StateSearch.h"
 
 namespace levels {
@@ -16,10 +16,13 @@ using Clock = std::chrono::steady_clock;
 
 // The quick search weighs the estimate this many times the swipes made so far.
 constexpr int QuickWeight = 4;
-// Share of the bounds the quick search may spend.
-constexpr int QuickShare = 4;
+// Share of the bounds the quick search may spend: a win it finds only caps the exact search, and
+// on open boards it can wander long without one.
+constexpr int QuickShare = 400;
 // Entries (a byte each) of the largest pattern table.
 constexpr size_t MaxPatternEntries = size_t{1} << 20;
+// A second table, over other groups, steers once the first one's groups are painted; more add little.
+constexpr size_t PatternTables = 2;
 // A trial search between two growths of the pattern table may take this many states, or this
 // share of the table's entries, whichever is more.
 constexpr int64_t MinTrialStates = 256;
@@ -38,21 +41,20 @@ SolveResult Unpaintable(const StopGraph& graph, const PaintGroups& groups) {
     return result;
 }
 
-int64_t TrialStates(const PatternTable& table, int64_t left) {
-    return std::min(left, std::max(MinTrialStates, static_cast<int64_t>(table.Entries()) / TrialShare));
+int64_t TrialStates(size_t entries, int64_t left) {
+    return std::min(left, std::max(MinTrialStates, static_cast<int64_t>(entries) / TrialShare));
 }
 
-// Finds a win shorter than cap or proves there is none. Each growth of the pattern table doubles
-// its cost, so between growths a trial search gets a share of that cost: an easy board is proven
-// with a small table, a hard one gets the largest that the entry bound allows.
+// Finds a win shorter than cap or proves there is none. Each growth of a pattern table doubles its
+// cost, so between growths a trial search gets a share of that cost: an easy board is proven with
+// a small table, a hard one gets the largest tables that the entry bound allows.
 SearchOutcome ExactSearch(const StopGraph& graph, const PaintGroups& groups, int cap, const SearchBudget& budget) {
-    PatternGrowth pattern(graph, groups);
+    PatternSet patterns(graph, groups, PatternTables, MaxPatternEntries);
     int64_t spent = 0;
     for (;;) {
         const int64_t left = std::max<int64_t>(0, budget.maxStates - spent);
-        const int64_t trial = pattern.CanGrow(MaxPatternEntries, cap) ? TrialStates(pattern.Table(), left) : left;
-        SearchOutcome outcome =
-            StateSearch(graph, groups, pattern.Table(), 1).Run(cap, SearchBudget{trial, budget.deadline});
+        const int64_t trial = patterns.CanGrow(cap) ? TrialStates(patterns.NewestEntries(), left) : left;
+        SearchOutcome outcome = StateSearch(graph, groups, patterns, 1).Run(cap, SearchBudget{trial, budget.deadline});
         spent += outcome.states;
         const bool trialEnded = outcome.kind == SearchOutcome::Kind::Stopped &&
                                 outcome.stoppedBy == SearchOutcome::Limit::States && trial < left;
@@ -60,7 +62,7 @@ SearchOutcome ExactSearch(const StopGraph& graph, const PaintGroups& groups, int
             outcome.states = spent;
             return outcome;
         }
-        pattern.Grow();
+        patterns.Grow();
     }
 }
 

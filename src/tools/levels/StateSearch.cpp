@@ -5,7 +5,8 @@
 namespace levels {
 
 StateSearch::StateSearch(const StopGraph& graph, const PaintGroups& groups, const SwipeEstimate& estimate, int weight)
-    : graph(graph), groups(groups), estimate(estimate), weight(weight), table(groups.Words()), child(groups.Words()) {}
+    : graph(graph), groups(groups), estimate(estimate), weight(weight), table(groups.Words()),
+      child(static_cast<size_t>(groups.Words()) * AllSwipes.size()) {}
 
 bool StateSearch::Complete(const uint64_t* painted) const {
     const uint64_t* all = groups.AllBits();
@@ -35,9 +36,10 @@ std::vector<Swipe> StateSearch::ScriptTo(int state) const {
     return script;
 }
 
-bool StateSearch::Expand(const Node& node, int cap, const SearchBudget& budget) {
+// The successors worth keeping, with their hash slots already asked for.
+int StateSearch::Successors(const Node& node, int cap) {
     const int stop = table.Stop(node.state);
-    const int swipes = node.swipes + 1;
+    int count = 0;
     for (Swipe swipe : AllSwipes) {
         const int slide = graph.SlideFrom(stop, swipe);
         if (slide == StopGraph::NoSlide) {
@@ -45,36 +47,49 @@ bool StateSearch::Expand(const Node& node, int cap, const SearchBudget& budget) 
         }
         const uint64_t* painted = table.Painted(node.state);
         const uint64_t* paints = groups.SlideBits(slide);
+        uint64_t* bits = ChildBits(count);
         for (int w = 0; w < groups.Words(); ++w) {
-            child[w] = painted[w] | paints[w];
+            bits[w] = painted[w] | paints[w];
         }
         const int to = graph.Slides()[slide].to;
-        int h = estimate.Evaluate(to, child.data());
+        int h = estimate.Evaluate(to, bits);
         if (h == SwipeEstimate::Unreachable) {
             continue;
         }
         // Path-max keeps the estimate consistent along a path, so priorities never fall.
         h = std::max(h, estimateOf[node.state] - 1);
-        if (swipes + h >= cap) {
+        if (node.swipes + 1 + h >= cap) {
             continue;
         }
-        const auto [state, added] = table.Insert(to, child.data());
+        const uint64_t hash = table.Hash(to, bits);
+        table.Prefetch(hash);
+        successors[count++] = Successor{swipe, to, h, hash};
+    }
+    return count;
+}
+
+bool StateSearch::Expand(const Node& node, int cap, const SearchBudget& budget) {
+    const int swipes = node.swipes + 1;
+    const int count = Successors(node, cap);
+    for (int i = 0; i < count; ++i) {
+        const Successor& next = successors[i];
+        const auto [state, added] = table.Insert(next.stop, ChildBits(i), next.hash);
         if (added) {
             if (table.Size() > budget.maxStates) {
                 return false;
             }
             swipesTo.push_back(swipes);
-            estimateOf.push_back(h);
+            estimateOf.push_back(next.estimate);
             parent.push_back(node.state);
-            lastSwipe.push_back(swipe);
+            lastSwipe.push_back(next.swipe);
         } else if (weight == 1 && swipes < swipesTo[state]) {
             swipesTo[state] = swipes;
             parent[state] = node.state;
-            lastSwipe[state] = swipe;
+            lastSwipe[state] = next.swipe;
         } else {
             continue;
         }
-        Push(swipes + weight * h, Node{state, swipes});
+        Push(swipes + weight * next.estimate, Node{state, swipes});
     }
     return true;
 }
@@ -86,7 +101,7 @@ SearchOutcome StateSearch::Run(int cap, const SearchBudget& budget) {
     if (h == SwipeEstimate::Unreachable || h >= cap) {
         return outcome;
     }
-    table.Insert(0, nothing.data());
+    table.Insert(0, nothing.data(), table.Hash(0, nothing.data()));
     swipesTo.push_back(0);
     estimateOf.push_back(h);
     parent.push_back(-1);

@@ -40,19 +40,29 @@ private:
         int state;
         int swipes;
     };
+    // A successor that passed the estimate, its painted groups in child.
+    struct Successor {
+        Swipe swipe;
+        int stop;
+        int estimate;
+        uint64_t hash;
+    };
 
     bool Complete(const uint64_t* painted) const;
     void Push(int priority, Node node);
     std::vector<Swipe> ScriptTo(int state) const;
     // False when the state bound stopped it.
     bool Expand(const Node& node, int cap, const SearchBudget& budget);
+    int Successors(const Node& node, int cap);
+    uint64_t* ChildBits(int successor) { return child.data() + static_cast<size_t>(successor) * groups.Words(); }
 
     const StopGraph& graph;
     const PaintGroups& groups;
     const SwipeEstimate& estimate;
     const int weight;
     StateTable table;
-    std::vector<uint64_t> child;
+    std::vector<uint64_t> child; // painted groups of up to four successors
+    Successor successors[4];
     std::vector<int> swipesTo;
     std::vector<int> estimateOf;
     std::vector<int> parent;
