@@ -1,0 +1,36 @@
+#pragma once
+// Targets for the animation events of the HUD's panels: switch objects and animators, pause and
+// resume the level, and hand the death panel's moments to the HUD.
+#include "engine/core/Component.h"
+
+namespace eng {
+class Animator;
+}
+
+namespace presentation {
+
+class DesabledAnimator : public eng::Component {
+public:
+    static constexpr const char* AdsIdleState = "ButtonAdsEndGameIdle";
+    static constexpr int LastSkippableLevel = 60;
+
+    eng::Handle<eng::Animator> myAnim;
+    eng::Handle<eng::Animator> buttonAdsAnimPlay;
+    eng::Handle<eng::GameObject> tapWinOrLosepSetActive;
+
+    void DesabledObject();
+    void DesabledAnim();
+    void ActiveAnim();
+    void DeathActiveButtons();
+    void ActiveTime();
+    void DesabledButtonTap();
+    // The animator of the given object plays the advertisement button's idle state.
+    void ActiveButtonAds(eng::GameObject* buttonAdsAnim);
+    void ButtonAdsAnimActivePlay();
+    void PauseGame();
+    void DespauseGame();
+    // The skip offer, when the run has unlocked it for this sub-level and the player can pay.
+    void ActivePopUpNextLevel();
+};
+
+} // namespace presentation
