@@ -4,8 +4,8 @@
 // scene changes and serves every later scene; the copy a later scene brings removes itself.
 //
 // The saved record's sound flag is read at every call. With it off nothing is skipped: sounds start
-// at volume 0 (and mostly pitch 0), so switching the flag on mid-sound changes nothing until the
-// next play.
+// at volume 0 (most at pitch 0 too). Switching it brings the music up or down at once; an effect
+// already under way keeps the level it started with.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -146,5 +146,27 @@ TEST_F(ShippedSound, LoopedSoundsJoinWithoutAClick) {
     }
 }
 
+// The level's own calls reach the manager: the walls, the coins and the win are heard over the music,
+// which the win lowers to a third.
+TEST_F(ShippedSound, PlayingALevelSoundsItsWallsCoinsAndWin) {
+    Load("FasesOficiais - 1A");
+    runner.RunFrame();
+    using Direction = eng::SwipeDirection;
+    for (const Direction swipe : {Direction::Down, Direction::Right, Direction::Up, Direction::Left}) {
+        runner.Swipe(swipe);
+        runner.RunFrames(60);
+    }
+    RunSeconds(2);
+    for (const char* heard : {"wall-thud", "coin", "stage-complete", "voviv-win"}) {
+        SCOPED_TRACE(heard);
+        const auto plays = PlaysOf(heard);
+        ASSERT_FALSE(plays.empty());
+        EXPECT_GT(plays.back().volume, 0.0f);
+    }
+    ASSERT_EQ(PlaysOf("music-level").size(), 1u);
+    EXPECT_NEAR(Source(0, 0).volume, PlaysOf("music-level")[0].volume / 3, 1e-6);
+    EXPECT_TRUE(Source(0, 0).isPlaying());
+}
+
 } // namespace
 } // namespace test
