@@ -79,9 +79,11 @@ void SoundRig::WriteRecords() {
         const std::string& name = field.name;
         if (name.starts_with("enabled")) continue;
         if (name.starts_with("flVol")) {
-            sound[name] = values_[name] = volume += 0.01f;
+            volume += 0.01f;
+            sound[name] = values_[name] = volume;
         } else if (name.starts_with("flPit")) {
-            sound[name] = values_[name] = pitch += 0.02f;
+            pitch += 0.02f;
+            sound[name] = values_[name] = pitch;
         } else {
             WriteClip(name, name == "music" || name == "finalMusic" ? MusicSeconds : ClipSeconds);
             sound[name] = "sounds/" + name + ".json";
