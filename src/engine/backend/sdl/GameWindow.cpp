@@ -52,7 +52,7 @@ int RefreshRate(SDL_Window* window) {
 // Everything that needs the window's OpenGL context, made after it and destroyed before it.
 struct GameWindow::Parts {
     explicit Parts(const GameOptions& options)
-        : window(WindowFor(options)), input(window), fonts(options.cjkFont), texts(fonts), scene(textures),
+        : window(WindowFor(options)), fonts(options.cjkFont), texts(fonts), scene(textures),
           interface(textures, texts) {}
 
     SdlWindow window;
@@ -95,8 +95,10 @@ int GameWindow::Run(const std::string& scene) {
 // One frame; false once the run is over.
 bool GameWindow::Step() {
     Parts& p = *parts_;
+    p.input.SetSpace(p.window.windowSize(), p.window.drawableSize());
     p.input.Poll(!options_.scripted());
     if (p.input.quitRequested() || Application::QuitRequested()) return false;
+    if (p.input.TakeFullscreenToggle()) p.window.ToggleFullscreen();
     Input::SetScreenSize(p.window.drawableSize());
     bool more = true;
     if (options_.scripted())

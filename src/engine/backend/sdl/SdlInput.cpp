@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
 
@@ -54,6 +54,13 @@ void SdlInput::Poll(bool pointers) {
     while (SDL_PollEvent(&event)) Handle(event, pointers);
     FollowTextFocus();
 }
+
+void SdlInput::SetSpace(Vec2 windowPoints, Vec2 drawablePixels) {
+    windowPoints_ = glm::max(windowPoints, Vec2(1));
+    drawablePixels_ = drawablePixels;
+}
+
+bool SdlInput::TakeFullscreenToggle() { return std::exchange(toggleFullscreen_, false); }
 
 std::optional<SwipeDirection> SdlInput::TakeSwipe() {
     if (swipes_.empty()) return std::nullopt;
@@ -127,7 +134,7 @@ void SdlInput::Handle(const SDL_Event& event, bool pointers) {
 
 void SdlInput::KeyDown(int keycode, bool repeat) {
     if (keycode == SDLK_F11) {
-        if (!repeat) window_.ToggleFullscreen();
+        toggleFullscreen_ = toggleFullscreen_ || !repeat;
         return;
     }
     if (InputField* field = UiSystem::Get().focused()) {
@@ -176,14 +183,10 @@ int SdlInput::FingerOf(long long sdlFinger) {
 }
 
 Vec2 SdlInput::MousePosition(int x, int y) const {
-    const Vec2 window = window_.windowSize(), drawable = window_.drawableSize();
-    const Vec2 scale = drawable / glm::max(window, Vec2(1));
-    return {static_cast<float>(x) * scale.x, (window.y - static_cast<float>(y)) * scale.y};
+    const Vec2 scale = drawablePixels_ / windowPoints_;
+    return {static_cast<float>(x) * scale.x, (windowPoints_.y - static_cast<float>(y)) * scale.y};
 }
 
-Vec2 SdlInput::FingerPosition(float x, float y) const {
-    const Vec2 drawable = window_.drawableSize();
-    return {x * drawable.x, (1 - y) * drawable.y};
-}
+Vec2 SdlInput::FingerPosition(float x, float y) const { return {x * drawablePixels_.x, (1 - y) * drawablePixels_.y}; }
 
 } // namespace eng

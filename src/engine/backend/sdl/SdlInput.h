@@ -3,7 +3,7 @@
 // press over an interface element belongs to the interface until it is released; any other press
 // becomes a touch (the mouse is finger 0, screen fingers 1 and up). The arrow keys and W A S D ask
 // for a swipe, unless an input field is being typed into; F1, F4, F7, F8, Escape (the phone's back
-// key) and the other keys the game knows arrive as key-down.
+// key) and the other keys the game knows arrive as key-down; F11 asks for fullscreen.
 #include <deque>
 #include <map>
 #include <optional>
@@ -16,18 +16,19 @@ union SDL_Event;
 
 namespace eng {
 
-class SdlWindow;
-
 class SdlInput {
 public:
     static constexpr int MouseFinger = 0;
 
-    explicit SdlInput(SdlWindow& window) : window_(window) {}
-
     // Reads every waiting event. With pointers off (a scripted run) the mouse and fingers are
     // ignored; quitting and the window keys still work.
     void Poll(bool pointers);
+    void Handle(const SDL_Event& event, bool pointers);
+    // The window's size in points (mouse positions) and in pixels (drawing, touches).
+    void SetSpace(Vec2 windowPoints, Vec2 drawablePixels);
+
     bool quitRequested() const { return quit_; }
+    bool TakeFullscreenToggle();
     std::optional<SwipeDirection> TakeSwipe();
     // The touches and keys of the frame that starts now.
     FrameInput NextFrame();
@@ -36,7 +37,6 @@ public:
     static std::optional<SwipeDirection> SwipeOf(int keycode);
 
 private:
-    void Handle(const SDL_Event& event, bool pointers);
     void KeyDown(int keycode, bool repeat);
     void PointerDown(int pointer, Vec2 position);
     void PointerMove(int pointer, Vec2 position);
@@ -46,13 +46,14 @@ private:
     Vec2 FingerPosition(float x, float y) const;
     void FollowTextFocus();
 
-    SdlWindow& window_;
     TouchTracker touches_;
     std::vector<Key> keys_;
     std::deque<SwipeDirection> swipes_;
     std::map<long long, int> fingers_;
     std::optional<int> interfacePointer_; // the pointer the interface holds
+    Vec2 windowPoints_{1, 1}, drawablePixels_{1, 1};
     bool quit_ = false;
+    bool toggleFullscreen_ = false;
     bool typing_ = false;
 };
 
