@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Json.h"
 #include "tools/sim/LevelSim.h"
 #include "tools/sim/ScratchDir.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataFixture.h"
+#include "engine/core/Json.h"
 #include "engine/anim/Animator.h"
 #include "shop/CardShop.h"
 #include "shop/ShopSistem.h"

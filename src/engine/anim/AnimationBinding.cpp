@@ -3,6 +3,7 @@
 #include "engine/anim/JsonAsset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 
 namespace eng {
 
@@ -74,7 +75,7 @@ public:
             const TypeInfo* type = Registry::Find(typeid(*c));
             const OpInfo* op = type ? type->FindOp(event.call) : nullptr;
             if (!op) continue;
-            if (Accepts(op->arg, event.arg)) return MakeCall(type->self(*c), *op, event.arg);
+            if (Accepts(op->arg, *event.arg)) return MakeCall(type->self(*c), *op, *event.arg);
             if (!named) named = op;
         }
         const std::string at = ctx_.key;
@@ -83,7 +84,7 @@ public:
         ctx_.key = at + ".arg";
         const std::string wanted = named->arg == ArgKind::None ? "no argument"
                                                                : std::string("an argument of kind ") + ArgKindName(named->arg);
-        ctx_.Fail("'" + event.call + "' takes " + wanted + ", not " + (event.arg.is_null() ? "none" : event.arg.dump()));
+        ctx_.Fail("'" + event.call + "' takes " + wanted + ", not " + (event.arg->is_null() ? "none" : event.arg->dump()));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/core/Json.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -97,7 +99,7 @@ AnimationEvent ReadEvent(const Json& entry, float length, LoadContext& ctx) {
     event.time = ReadTime(entry.value("time", Json()), length, ctx);
     ctx.key = at + ".call";
     codec::LoadString(event.call, entry.value("call", Json()), ctx);
-    event.arg = entry.value("arg", Json());
+    event.arg = std::make_shared<const Json>(entry.value("arg", Json()));
     ctx.key = at;
     return event;
 }

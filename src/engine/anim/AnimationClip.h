@@ -10,10 +10,11 @@
 // interpolated linearly. An event calls the named operation on a component of the animated object
 // when the clip's time passes it, with no argument or one: a number, true/false, or a text (a text,
 // an object path below the animated object, or a content asset path, as the operation takes).
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Math.h"
 
@@ -33,7 +34,7 @@ struct AnimationTrack {
 struct AnimationEvent {
     float time = 0;
     std::string call;
-    Json arg; // null when the operation takes no argument
+    std::shared_ptr<const Json> arg; // a null value when the operation takes no argument
 };
 
 struct AnimationClip {

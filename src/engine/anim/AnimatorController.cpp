@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/core/Json.h"
 #include "engine/anim/AnimationBinding.h"
 #include "engine/anim/JsonAsset.h"
 

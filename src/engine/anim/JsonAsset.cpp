@@ -1,4 +1,5 @@
 #include "engine/anim/JsonAsset.h"
+#include "engine/core/Json.h"
 
 #include <algorithm>
 

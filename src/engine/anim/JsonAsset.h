@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Json.h"
 #include "engine/core/AssetContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"

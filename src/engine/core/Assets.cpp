@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Json.h"
 #include "engine/core/AssetContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LoadError.h"
@@ -42,6 +43,8 @@ bool Assets::RegisterLoader(std::type_index type, Loader loader) {
 
 void Assets::SetContentDir(const std::filesystem::path& dir) { contentDir() = dir; }
 const std::filesystem::path& Assets::ContentDir() { return contentDir(); }
+
+Assets::Assets() = default;
 
 Assets::~Assets() {
     for (auto& [path, t] : templates_)

@@ -9,7 +9,7 @@
 #include <string>
 #include <typeindex>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Template.h"
 
 namespace eng {
@@ -24,7 +24,7 @@ public:
     static void SetContentDir(const std::filesystem::path& dir);
     static const std::filesystem::path& ContentDir();
 
-    Assets() = default;
+    Assets();
     ~Assets();
     Assets(const Assets&) = delete;
     Assets& operator=(const Assets&) = delete;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Component.h"
+#include "engine/core/Json.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace eng::codec {
@@ -97,6 +98,20 @@ void LoadTemplate(Template& out, const Json& v, LoadContext& ctx) {
     out = ctx.LoadTemplate(path->get<std::string>());
 }
 
+size_t ListSize(const Json& v, LoadContext& ctx) {
+    if (!v.is_array()) ctx.Fail("expected a list");
+    return v.size();
+}
+
+const Json& ListItem(const Json& v, size_t index) { return v[index]; }
+
+bool ReadPath(const Json& v, std::string& out, LoadContext& ctx, const char* what) {
+    if (v.is_null()) return false;
+    if (!v.is_string()) ctx.Fail(std::string("expected ") + what);
+    out = v.get<std::string>();
+    return true;
+}
+
 void SplitReference(const std::string& ref, std::string& path, std::string& type) {
     const size_t colon = ref.rfind(':');
     if (colon == std::string::npos) {
@@ -128,6 +143,16 @@ void FieldCodec<Handle<GameObject>>::Load(Handle<GameObject>& out, const Json& v
     if (path.find(':') != std::string::npos) ctx.Fail("an object reference names no component");
     Handle<GameObject>* target = &out;
     ctx.Defer([target, path](LoadContext& at) { *target = at.ResolveObject(path); });
+}
+
+void FieldCodec<std::vector<bool>>::Load(std::vector<bool>& out, const Json& v, LoadContext& ctx) {
+    const size_t count = codec::ListSize(v, ctx);
+    out.assign(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        bool flag = false;
+        codec::LoadBool(flag, v[i], ctx);
+        out[i] = flag;
+    }
 }
 
 void FieldCodec<Handle<GameObject>>::Remap(Handle<GameObject>& h, const Remapper& map) {

@@ -29,6 +29,11 @@ void LoadEnum(int& out, std::type_index type, const Json& v, LoadContext& ctx);
 void LoadFloats(float* out, int count, const Json& v, LoadContext& ctx);
 void LoadColor(Color& out, const Json& v, LoadContext& ctx);
 void LoadTemplate(Template& out, const Json& v, LoadContext& ctx);
+// Lists: the number of items (fails when the value is no list) and one item.
+size_t ListSize(const Json& v, LoadContext& ctx);
+const Json& ListItem(const Json& v, size_t index);
+// A content path or reference: false for null, fails when the value is no text.
+bool ReadPath(const Json& v, std::string& out, LoadContext& ctx, const char* what);
 // Splits "path:Type" into its parts; type is empty when not given.
 void SplitReference(const std::string& ref, std::string& path, std::string& type);
 // The component named by type on object (exact registered type name); fails when absent.
@@ -72,10 +77,10 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Load(std::vector<T>& out, const Json& v, LoadContext& ctx) {
-        if (!v.is_array()) ctx.Fail("expected a list");
+        const size_t count = codec::ListSize(v, ctx);
         out.clear();
-        out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) FieldCodec<T>::Load(out[i], v[i], ctx);
+        out.resize(count);
+        for (size_t i = 0; i < count; ++i) FieldCodec<T>::Load(out[i], codec::ListItem(v, i), ctx);
     }
     static void Remap(std::vector<T>& list, const Remapper& map) {
         if constexpr (FieldCodec<T>::HasRefs)
@@ -87,15 +92,7 @@ struct FieldCodec<std::vector<T>> {
 // Flags are packed in std::vector<bool>, whose elements are no bool&.
 template <>
 struct FieldCodec<std::vector<bool>> {
-    static void Load(std::vector<bool>& out, const Json& v, LoadContext& ctx) {
-        if (!v.is_array()) ctx.Fail("expected a list");
-        out.assign(v.size(), false);
-        for (size_t i = 0; i < v.size(); ++i) {
-            bool flag = false;
-            codec::LoadBool(flag, v[i], ctx);
-            out[i] = flag;
-        }
-    }
+    static void Load(std::vector<bool>& out, const Json& v, LoadContext& ctx);
     static constexpr bool HasRefs = false;
 };
 
@@ -111,9 +108,8 @@ template <class T>
 struct FieldCodec<Handle<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
     static void Load(Handle<T>& out, const Json& v, LoadContext& ctx) {
         out = nullptr;
-        if (v.is_null()) return;
-        if (!v.is_string()) ctx.Fail("expected a reference path");
-        std::string ref = v.get<std::string>();
+        std::string ref;
+        if (!codec::ReadPath(v, ref, ctx, "a reference path")) return;
         Handle<T>* target = &out;
         ctx.Defer([target, ref](LoadContext& at) {
             std::string path, type;
@@ -136,9 +132,9 @@ template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
     static void Load(std::shared_ptr<T>& out, const Json& v, LoadContext& ctx) {
         out = nullptr;
-        if (v.is_null()) return;
-        if (!v.is_string()) ctx.Fail("expected an asset path");
-        out = std::static_pointer_cast<T>(ctx.LoadAsset(typeid(T), v.get<std::string>()));
+        std::string path;
+        if (!codec::ReadPath(v, path, ctx, "an asset path")) return;
+        out = std::static_pointer_cast<T>(ctx.LoadAsset(typeid(T), path));
     }
     static constexpr bool HasRefs = false;
 };

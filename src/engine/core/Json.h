@@ -1,6 +1,4 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-namespace eng {
-using Json = nlohmann::json;
-}
+#include "engine/core/JsonFwd.h"

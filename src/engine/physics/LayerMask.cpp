@@ -1,4 +1,5 @@
 #include "engine/physics/LayerMask.h"
+#include "engine/core/Json.h"
 
 #include <stdexcept>
 #include <string>

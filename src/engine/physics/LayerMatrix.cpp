@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/physics/LayerMask.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Json.h"
 #include "engine/anim/JsonAsset.h"
 #include "engine/core/FieldCodec.h"
 

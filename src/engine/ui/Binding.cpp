@@ -1,5 +1,6 @@
 #include "engine/ui/Binding.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Component.h"
 
 namespace eng {

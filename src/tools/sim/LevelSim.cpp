@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Json.h"
 #include "board/ColorTable.h"
 #include "board/GameManager.h"
 #include "board/LevelLoader.h"

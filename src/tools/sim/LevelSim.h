@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "tools/sim/SimScript.h"
 
 namespace sim {

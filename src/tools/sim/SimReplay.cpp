@@ -1,5 +1,6 @@
 #include "tools/sim/SimReplay.h"
 
+#include "engine/core/Json.h"
 #include "tools/sim/LevelSim.h"
 #include "tools/sim/ScratchDir.h"
 

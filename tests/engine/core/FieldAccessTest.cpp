@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"

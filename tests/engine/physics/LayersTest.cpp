@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Json.h"
 #include "engine/core/LoadError.h"
 #include "engine/io/TempDir.h"
 #include "engine/physics/LayerMask.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "engine/core/Json.h"
 #include "SceneFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
