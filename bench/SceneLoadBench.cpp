@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
 

@@ -16,7 +16,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() { ObjectTable::Remove(id_.index); }
 
-Component& GameObject::AddComponent(const TypeInfo& type) { return Attach(type.create()); }
+Component& GameObject::AddComponent(const TypeInfo& type) {
+    std::unique_ptr<Component> component = type.create();
+    component->type_ = &type; // saves Attach the registry lookup by C++ type
+    return Attach(std::move(component));
+}
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;

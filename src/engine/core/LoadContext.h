@@ -14,6 +14,7 @@ namespace eng {
 
 class Component;
 class GameObject;
+struct FieldInfo;
 
 class LoadContext {
 public:
@@ -28,9 +29,9 @@ public:
     // References are resolved once every object of the load exists; Defer queues the fix-up and
     // remembers where it came from, so that an unresolved path still names the right place.
     virtual void Defer(std::function<void(LoadContext& at)> fix) = 0;
-    // The field `key` of `owner` is about to be read. When it was read before (a base scene's value
-    // that an override replaces), the references that reading queued are dropped with it.
-    virtual void ReadingField(const void* /*owner*/) {}
+    // A field of `owner` is about to be read. When it was read before (a base scene's value that an
+    // override replaces), the references that reading queued are dropped with it.
+    virtual void ReadingField(const void* /*owner*/, const FieldInfo& /*field*/) {}
     virtual GameObject* ResolveObject(const std::string& path) = 0;      // fails when absent
     virtual Template LoadTemplate(const std::string& path) = 0;
     virtual std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path) = 0;

@@ -4,19 +4,23 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonReader.h"
 
 namespace eng {
 
 Json ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw LoadError(file.string(), "", "", "file not found");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream stream;
+    stream << in.rdbuf();
+    const std::string text = stream.str();
+    if (std::optional<Json> quick = JsonReader::Read(text)) return std::move(*quick);
     try {
-        return Json::parse(text.str());
+        return Json::parse(text);
     } catch (const Json::exception& e) {
         throw LoadError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
     }
@@ -41,7 +45,7 @@ void LoadFieldsExcept(const TypeInfo& type, void* self, const Json& fields, Load
         else ctx.key.assign(typeKey).append(".").append(name);
         const FieldInfo* field = type.FindField(name);
         if (!field) ctx.Fail("unknown field of " + type.name);
-        ctx.ReadingField(self);
+        ctx.ReadingField(self, *field);
         try {
             field->load(self, value, ctx);
         } catch (const Json::exception& e) {
@@ -59,22 +63,14 @@ public:
     GameObject* current = nullptr;
 
     void Defer(std::function<void(LoadContext&)> fix) override {
-        fixes_.push_back({std::move(fix), file, objectPath, key, current, fieldOwner_, fieldKey_});
-        auto& keys = deferringFields_[fieldOwner_];
-        if (std::find(keys.begin(), keys.end(), fieldKey_) == keys.end()) keys.push_back(fieldKey_);
+        fixes_.push_back({std::move(fix), file, objectPath, key, current, reading_});
+        deferring_.insert(reading_);
     }
 
     // Only fields that queued fix-ups are remembered: reading any other field again drops nothing.
-    void ReadingField(const void* owner) override {
-        fieldOwner_ = owner;
-        fieldKey_ = key;
-        const auto found = deferringFields_.find(owner);
-        if (found == deferringFields_.end()) return;
-        auto& keys = found->second;
-        const auto read = std::find(keys.begin(), keys.end(), key);
-        if (read == keys.end()) return;
-        keys.erase(read);
-        std::erase_if(fixes_, [&](const Fix& f) { return f.fieldOwner == owner && f.fieldKey == key; });
+    void ReadingField(const void* owner, const FieldInfo& field) override {
+        reading_ = {owner, &field};
+        if (deferring_.erase(reading_)) std::erase_if(fixes_, [&](const Fix& f) { return f.field == reading_; });
     }
 
     GameObject* ResolveObject(const std::string& path) override {
@@ -114,15 +110,15 @@ public:
     // Lookups index children by name as they go; building and removing objects drops the index.
     void StructureChanged() { childrenByName_.clear(); }
 
-    GameObject* Lookup(const std::string& path) {
+    GameObject* Lookup(std::string_view path) {
         if (path == ".") return current;
-        if (path.rfind("./", 0) == 0) return Below(current, path.substr(2));
+        if (path.starts_with("./")) return Below(current, path.substr(2));
         if (templateRoot) return Below(templateRoot, path);
         const size_t slash = path.find('/');
-        const std::string rootName = path.substr(0, slash);
+        const std::string_view rootName = path.substr(0, slash);
         for (GameObject* root : *roots_) {
             if (root->name() != rootName) continue;
-            if (slash == std::string::npos) return root;
+            if (slash == std::string_view::npos) return root;
             if (GameObject* found = Below(root, path.substr(slash + 1))) return found;
         }
         return nullptr;
@@ -150,19 +146,28 @@ private:
         return found == children->second.end() ? nullptr : found->second;
     }
 
+    // A field of one component or record.
+    struct FieldSlot {
+        const void* owner = nullptr;
+        const FieldInfo* field = nullptr;
+        bool operator==(const FieldSlot&) const = default;
+    };
+    struct FieldSlotHash {
+        size_t operator()(const FieldSlot& s) const {
+            return std::hash<const void*>()(s.owner) * 31 + std::hash<const void*>()(s.field);
+        }
+    };
     struct Fix {
         std::function<void(LoadContext&)> run;
         std::string file, objectPath, key;
         Handle<GameObject> self;
-        const void* fieldOwner; // the field that queued it, for ReadingField
-        std::string fieldKey;
+        FieldSlot field; // the field whose reading queued it
     };
     Engine& engine_;
     std::vector<GameObject*>* roots_;
     std::vector<Fix> fixes_;
-    const void* fieldOwner_ = nullptr;
-    std::string fieldKey_;
-    std::unordered_map<const void*, std::vector<std::string>> deferringFields_;
+    FieldSlot reading_;
+    std::unordered_set<FieldSlot, FieldSlotHash> deferring_;
     std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> childrenByName_;
 };
 
