@@ -2,8 +2,10 @@
 // countdown stands still, runs out and is refilled as a player would see it.
 #include <gtest/gtest.h>
 
+#include "audio/SoundManager.h"
 #include "board/GameManager.h"
 #include "data/Valores.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "ui/HudFormat.h"
 #include "ui/HudLevel.h"
@@ -31,6 +33,22 @@ TEST(Countdown, OnlyTheDeathPanelsOpeningStartsItAndThenItTicksDownOnScreen) {
     level.RunSeconds(2);
     EXPECT_NEAR(level.Hud().afterDeathChooseTime, full - 2.15f, 0.05f);
     EXPECT_EQ(level.TextAt(Clock), ui::HudFormat::Countdown(full - 2.15f));
+}
+
+// The clock ticks while the countdown runs, faster as it runs out, and falls silent when it ends.
+TEST(Countdown, TheClockTicksFasterTowardsTheEndAndStopsWithIt) {
+    HudLevel level("1B");
+    const eng::AudioSource& clock = *audio::SoundManager::instance->asClock.Get();
+    level.DieAndWaitForTheCountdown();
+    EXPECT_TRUE(clock.isPlaying());
+    level.Hud().afterDeathChooseTime = 7.5f;
+    level.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(clock.pitch, 1.1f);
+    level.Hud().afterDeathChooseTime = 1.5f;
+    level.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(clock.pitch, 1.7f);
+    level.RunSeconds(1.3f);
+    EXPECT_FALSE(clock.isPlaying());
 }
 
 TEST(Countdown, RunningOutLoadsTheFirstSubLevelOnce) {
