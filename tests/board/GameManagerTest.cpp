@@ -235,7 +235,7 @@ TEST_F(ManagerTest, TheDiamondCountsUpThenShowsItself) {
     EXPECT_NE(hud->anDimondYouHave->CurrentState(), "Active");
     RunSeconds(1.4f);
     EXPECT_EQ(hud->anDimondYouHave->CurrentState(), "Active");
-    EXPECT_EQ(TextOf(hud->txYouHaveDimond), "");
+    EXPECT_EQ(TextOf(hud->txYouHaveDimond), "0") << "the balance the HUD showed at start";
     RunSeconds(0.22f);
     EXPECT_EQ(TextOf(hud->txYouHaveDimond), "1");
 }
