@@ -157,7 +157,6 @@ void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewP
             const MeshBatch& batch = list.batches[i];
             if (batch.transparent != transparent || spans_[i].count == 0) continue;
             textures_.Get(batch.texture).Bind(ColourUnit);
-            lit_.Set("uFlatFaces", Shapes::SharesCorners(batch.primitive) ? 1 : 0);
             MeshOf(batch.primitive).Draw(spans_[i].first, spans_[i].count);
             ++drawCalls_;
         }
