@@ -59,6 +59,7 @@ protected:
         request.dataDir = dir / "data";
         request.scene = "FasesOficiais - 1A";
         request.swipes = swipes;
+        request.frames = 60; // the level's opening fade is over by then
         std::string error;
         std::optional<Image> image = GamePicture::Take(request, dir / name, &error);
         if (!image) ADD_FAILURE() << error;

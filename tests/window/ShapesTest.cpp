@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
 #include "engine/backend/sdl/Shapes.h"
@@ -50,13 +51,49 @@ TEST_P(ShapesTest, HasUnitNormalsAndItsDocumentedSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Primitives, ShapesTest,
-    ::testing::Values(ShapeCase{"Box", Shapes::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+    ::testing::Values(ShapeCase{"Box", [] { return Shapes::Box(); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+                      ShapeCase{"BoxTopAndFront", [] { return Shapes::Box(0b100100); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                       ShapeCase{"Sphere", Shapes::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                       ShapeCase{"Cylinder", Shapes::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                       ShapeCase{"Capsule", Shapes::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                       ShapeCase{"Plane", Shapes::Plane, {-5, 0, -5}, {5, 0, 5}},
                       ShapeCase{"Quad", Shapes::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}),
     [](const auto& info) { return info.param.name; });
+
+constexpr int PlusX = 1, MinusX = 2, PlusY = 4, PlusZ = 16, MinusZ = 32;
+
+struct FacingCase {
+    const char* name;
+    glm::mat4 model;
+    Vec3 towards;
+    int faces;
+};
+
+void PrintTo(const FacingCase& c, std::ostream* out) { *out << c.name; }
+
+class BoxFaces : public ::testing::TestWithParam<FacingCase> {};
+
+// A face left out that the camera or the light does see is a hole in the board or in its shadows.
+TEST_P(BoxFaces, AreTheOnesFacingTheDirection) {
+    const int faces = Shapes::FacesToward(GetParam().model, glm::normalize(GetParam().towards));
+    EXPECT_EQ(faces, GetParam().faces);
+    EXPECT_EQ(Shapes::Box(faces).indices.size(), 6u * static_cast<size_t>(__builtin_popcount(faces)));
+}
+
+const Vec3 BackAlongTheLevelCamera(0, 7, -3.7f); // from the board up to the camera
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, BoxFaces,
+    ::testing::Values(
+        FacingCase{"TileFromTheLevelCamera", glm::mat4(1.0f), BackAlongTheLevelCamera, PlusY | MinusZ},
+        FacingCase{"StretchedWall", glm::scale(glm::mat4(1.0f), Vec3(1, 3, 0.2f)), BackAlongTheLevelCamera, PlusY | MinusZ},
+        FacingCase{"TurnedAQuarter", glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), Vec3(0, 1, 0)),
+                   BackAlongTheLevelCamera, PlusY | PlusX},
+        FacingCase{"MirroredSeesItsOtherSide", glm::scale(glm::mat4(1.0f), Vec3(-1, 1, 1)), Vec3(1, 0, 0), MinusX},
+        FacingCase{"LightFromTheSide", glm::mat4(1.0f), Vec3(0.3f, 0.8f, -0.5f), PlusX | PlusY | MinusZ},
+        FacingCase{"StraightDown", glm::mat4(1.0f), Vec3(0, 1, 0), PlusY},
+        FacingCase{"FromBehind", glm::mat4(1.0f), Vec3(0, 0, 1), PlusZ}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace eng

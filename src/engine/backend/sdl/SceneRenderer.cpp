@@ -47,9 +47,12 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
       shadow_("shadow", ShaderSources::Shadow.vertex, ShaderSources::Shadow.fragment),
       particle_("particle", ShaderSources::Particle.vertex, ShaderSources::Particle.fragment),
       flat_("flat", ShaderSources::Flat.vertex, ShaderSources::Flat.fragment),
-      quad_(Shapes::Quad()) {
-    for (size_t i = 0; i < primitives_.size(); ++i)
-        primitives_[i] = std::make_unique<GlMesh>(ShapeOf(static_cast<Primitive>(i)));
+      quad_(Shapes::Quad()) {}
+
+GlMesh& SceneRenderer::MeshOf(Primitive primitive, int faces) {
+    std::unique_ptr<GlMesh>& mesh = meshes_[{primitive, faces}];
+    if (!mesh) mesh = std::make_unique<GlMesh>(primitive == Primitive::Box ? Shapes::Box(faces) : ShapeOf(primitive));
+    return *mesh;
 }
 
 void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
@@ -60,7 +63,11 @@ void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
     if (!list.view || width <= 0 || height <= 0) return;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 viewProj = list.view->ProjectionMatrix(aspect) * list.view->ViewMatrix();
-    Upload(list);
+    towardsCamera_.reset();
+    if (list.view->orthographic) towardsCamera_ = list.view->rotation * Vec3(0, 0, -1);
+    towardsLight_.reset();
+    if (list.light) towardsLight_ = -glm::normalize(list.light->direction);
+    Upload(list, CastsShadows(list));
     glm::mat4 lightViewProj(1.0f);
     if (CastsShadows(list)) {
         GLint target = 0;
@@ -77,18 +84,40 @@ void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
     glDisable(GL_BLEND);
 }
 
-// Instances of one primitive share its mesh's instance buffer, batch after batch.
-void SceneRenderer::Upload(const SceneDrawList& list) {
-    for (auto& upload : uploads_) upload.clear();
+// Instances drawn with one mesh share its instance buffer, batch after batch. A box batch splits
+// by the faces its boxes show the camera and the light, which every tile of a board shares.
+void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
+    for (auto& [mesh, upload] : uploads_) upload.clear();
     spans_.assign(list.batches.size(), {});
+    std::map<std::pair<int, int>, std::vector<const MeshInstance*>> byFaces;
     for (size_t i = 0; i < list.batches.size(); ++i) {
         const MeshBatch& batch = list.batches[i];
-        auto& upload = uploads_[static_cast<size_t>(batch.primitive)];
-        spans_[i] = {upload.size(), batch.instances.size()};
-        upload.insert(upload.end(), batch.instances.begin(), batch.instances.end());
+        byFaces.clear();
+        for (const MeshInstance& instance : batch.instances) {
+            int seen = Shapes::AllFaces, lit = Shapes::AllFaces;
+            if (Shapes::SharesCorners(batch.primitive)) {
+                if (towardsCamera_) seen = Shapes::FacesToward(instance.model, *towardsCamera_);
+                if (towardsLight_ && shadows) lit = Shapes::FacesToward(instance.model, *towardsLight_);
+            }
+            byFaces[{seen, lit}].push_back(&instance);
+        }
+        for (const auto& [faces, instances] : byFaces)
+            Add(instances, MeshOf(batch.primitive, faces.first), MeshOf(batch.primitive, faces.second), spans_[i]);
     }
-    for (size_t i = 0; i < uploads_.size(); ++i)
-        if (!uploads_[i].empty()) primitives_[i]->Upload(uploads_[i]);
+    for (auto& [mesh, upload] : uploads_)
+        if (!upload.empty()) mesh->Upload(upload);
+}
+
+void SceneRenderer::Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh,
+                        Spans& spans) {
+    auto append = [&](GlMesh& mesh) {
+        std::vector<MeshInstance>& upload = uploads_[&mesh];
+        Span span{&mesh, upload.size(), instances.size()};
+        for (const MeshInstance* instance : instances) upload.push_back(*instance);
+        return span;
+    };
+    spans.colour.push_back(append(colourMesh));
+    spans.shadow.push_back(&shadowMesh == &colourMesh ? spans.colour.back() : append(shadowMesh));
 }
 
 // The light's box holds what is both in the scene and in view, so that a large ground plane
@@ -119,9 +148,11 @@ void SceneRenderer::DrawShadows(const SceneDrawList& list, const glm::mat4& ligh
     shadow_.Use();
     shadow_.Set("uLightViewProj", lightViewProj);
     for (size_t i = 0; i < list.batches.size(); ++i) {
-        if (list.batches[i].transparent || spans_[i].count == 0) continue;
-        MeshOf(list.batches[i].primitive).Draw(spans_[i].first, spans_[i].count);
-        ++drawCalls_;
+        if (list.batches[i].transparent) continue;
+        for (const Span& span : spans_[i].shadow) {
+            span.mesh->Draw(span.first, span.count);
+            ++drawCalls_;
+        }
     }
 }
 
@@ -155,10 +186,13 @@ void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewP
         }
         for (size_t i = 0; i < list.batches.size(); ++i) {
             const MeshBatch& batch = list.batches[i];
-            if (batch.transparent != transparent || spans_[i].count == 0) continue;
+            if (batch.transparent != transparent || spans_[i].colour.empty()) continue;
             textures_.Get(batch.texture).Bind(ColourUnit);
-            MeshOf(batch.primitive).Draw(spans_[i].first, spans_[i].count);
-            ++drawCalls_;
+            lit_.Set("uFlatFaces", Shapes::SharesCorners(batch.primitive) ? 1 : 0);
+            for (const Span& span : spans_[i].colour) {
+                span.mesh->Draw(span.first, span.count);
+                ++drawCalls_;
+            }
         }
     }
 }

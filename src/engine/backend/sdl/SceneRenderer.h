@@ -1,8 +1,9 @@
 #pragma once
 // Draws a frame's scene draw list into the current target: the shadow map from the light when it
 // casts shadows, then the opaque instances, the see-through ones, the trails and the particles.
-#include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/sdl/GlFlatMesh.h"
@@ -10,6 +11,7 @@
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/SceneDrawList.h"
 #include "engine/backend/sdl/ShadowMap.h"
+#include "engine/backend/sdl/Shapes.h"
 
 namespace eng {
 
@@ -27,25 +29,34 @@ public:
 
 private:
     struct Span {
+        GlMesh* mesh = nullptr;
         size_t first = 0, count = 0;
     };
-    void Upload(const SceneDrawList& list);
+    struct Spans {
+        std::vector<Span> colour, shadow;
+    };
+    void Upload(const SceneDrawList& list, bool shadows);
+    void Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh, Spans& spans);
     void DrawShadows(const SceneDrawList& list, const glm::mat4& lightViewProj);
     void DrawMeshes(const SceneDrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj);
     void DrawTrails(const SceneDrawList& list, const glm::mat4& viewProj, const Vec3& towardsCamera);
     void DrawParticles(const SceneDrawList& list, const glm::mat4& viewProj, const SceneView& view);
-    GlMesh& MeshOf(Primitive primitive) { return *primitives_[static_cast<size_t>(primitive)]; }
+    // A primitive's mesh; boxes come with only the faces a direction can see.
+    GlMesh& MeshOf(Primitive primitive, int faces = Shapes::AllFaces);
     glm::mat4 FitLight(const SceneDrawList& list, const glm::mat4& viewProj) const;
 
     TextureCache& textures_;
     GlProgram lit_, shadow_, particle_, flat_;
-    std::array<std::unique_ptr<GlMesh>, 5> primitives_;
+    std::map<std::pair<Primitive, int>, std::unique_ptr<GlMesh>> meshes_;
     GlMesh quad_;
     ShadowMap shadowMap_;
     GlFlatMesh ribbons_;
-    std::vector<Span> spans_; // per batch, into its primitive's upload
-    std::array<std::vector<MeshInstance>, 5> uploads_;
+    std::vector<Spans> spans_; // per batch
+    std::map<GlMesh*, std::vector<MeshInstance>> uploads_;
     std::vector<FlatVertex> ribbonVertices_;
+    // The faces of the boxes the camera and the light see: only an orthographic camera looks the
+    // same way everywhere.
+    std::optional<Vec3> towardsCamera_, towardsLight_;
     int drawCalls_ = 0;
 };
 

@@ -10,15 +10,16 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColour;
 layout(location = 8) in vec4 aEmissive;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
-uniform float uShadowOffset; // world units
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
 out vec3 vEmissive;
-out vec4 vLightPosition;
+out vec3 vWorld;
+out vec3 vLocal;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vLocal = aPosition;
     // Normals under uneven scale (flattened coins, a stretched body): for a rotation times a scale
     // the inverse transpose is the model itself applied to the normal divided by the squared scale,
     // which costs far less than inverting a matrix for every vertex.
@@ -28,9 +29,6 @@ void main() {
     vUv = aUv;
     vColour = aColour;
     vEmissive = aEmissive.rgb;
-    // Looking the shadow up a little off the surface keeps a surface from shadowing itself, at
-    // any size of board (a depth bias alone would have to grow with the light's depth range).
-    vLightPosition = uLightViewProj * (world + vec4(normalize(vNormal) * uShadowOffset, 0.0));
     gl_Position = uViewProj * world;
 }
 )",
@@ -39,7 +37,9 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
 in vec3 vEmissive;
-in vec4 vLightPosition;
+in vec3 vWorld;
+in vec3 vLocal;
+uniform int uFlatFaces;        // the mesh shares its corners between faces (the box)
 uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColour;     // colour times intensity
 uniform vec3 uAmbient;
@@ -48,11 +48,16 @@ uniform sampler2DShadow uShadowMap;
 uniform int uShadowMode;       // 0 none, 1 hard, 2 soft
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+uniform mat4 uLightViewProj;
+uniform float uShadowOffset;   // world units
 out vec4 fragColour;
 
-float Lightness() {
+// Looking the shadow up a little off the surface keeps a surface from shadowing itself, at any
+// size of board (a depth bias alone would have to grow with the light's depth range).
+float Lightness(vec3 n) {
     if (uShadowMode == 0) return 1.0;
-    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    vec4 light = uLightViewProj * vec4(vWorld + n * uShadowOffset, 1.0);
+    vec3 p = light.xyz / light.w * 0.5 + 0.5;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     float ref = p.z - 0.0005;
     if (uShadowMode == 1) return texture(uShadowMap, vec3(p.xy, ref));
@@ -64,11 +69,27 @@ float Lightness() {
     return sum / 9.0;
 }
 
+// A mesh whose faces share their corners is shaded flat: the face's normal comes from how the
+// position changes across it, and its texture lies on the face's two axes. Boxes need a third of
+// the vertices that way, which is what a board of thousands of them costs a software renderer.
+vec3 FaceNormal() {
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    return dot(n, vNormal) < 0.0 ? -n : n;
+}
+
+vec2 FaceUv() {
+    vec3 across = abs(cross(dFdx(vLocal), dFdy(vLocal)));
+    if (across.x >= across.y && across.x >= across.z) return vLocal.zy + 0.5;
+    if (across.y >= across.z) return vLocal.xz + 0.5;
+    return vLocal.xy + 0.5;
+}
+
 void main() {
-    vec4 base = vColour * texture(uTexture, vUv);
-    vec3 n = normalize(vNormal);
+    bool faceted = uFlatFaces == 1;
+    vec4 base = vColour * texture(uTexture, faceted ? FaceUv() : vUv);
+    vec3 n = faceted ? FaceNormal() : normalize(vNormal);
     float facing = max(dot(n, -uLightDirection), 0.0);
-    float shadow = facing > 0.0 ? Lightness() : 1.0;
+    float shadow = facing > 0.0 ? Lightness(n) : 1.0;
     float lit = facing * mix(1.0, shadow, uShadowStrength);
     fragColour = vec4(base.rgb * (uAmbient + uLightColour * lit) + vEmissive, base.a);
 }

@@ -11,28 +11,35 @@ constexpr float Pi = 3.14159265358979f;
 constexpr int Segments = 16; // around the axis
 constexpr int ArcSteps = 6;  // from pole to equator of a sphere
 
-// One face of the cube; u x v = n, so the corners below run counter-clockwise seen from outside.
-void CubeFace(MeshData& mesh, const Vec3& n, const Vec3& u, const Vec3& v) {
-    Vec3 centre = n * 0.5f;
-    uint32_t a = mesh.Add(centre - u * 0.5f - v * 0.5f, n, {0, 0});
-    uint32_t b = mesh.Add(centre + u * 0.5f - v * 0.5f, n, {1, 0});
-    uint32_t c = mesh.Add(centre + u * 0.5f + v * 0.5f, n, {1, 1});
-    uint32_t d = mesh.Add(centre - u * 0.5f + v * 0.5f, n, {0, 1});
-    mesh.Quad(a, b, c, d);
-}
-
 } // namespace
 
-MeshData Shapes::Box() {
+// Eight corners shared by the six faces; each corner's normal points out along its diagonal.
+MeshData Shapes::Box(int faces) {
     MeshData mesh;
-    const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-    CubeFace(mesh, x, -z, y);
-    CubeFace(mesh, -x, z, y);
-    CubeFace(mesh, y, x, -z);
-    CubeFace(mesh, -y, x, z);
-    CubeFace(mesh, z, x, y);
-    CubeFace(mesh, -z, -x, y);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+        mesh.Add(p, glm::normalize(p), {p.x + 0.5f, p.y + 0.5f});
+    }
+    // Corners by their bits: 1 is +x, 2 is +y, 4 is +z.
+    static constexpr uint32_t Corners[6][4] = {{1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3},
+                                               {0, 1, 5, 4}, {4, 5, 7, 6}, {0, 2, 3, 1}};
+    for (int face = 0; face < 6; ++face)
+        if (faces & (1 << face)) mesh.Quad(Corners[face][0], Corners[face][1], Corners[face][2], Corners[face][3]);
     return mesh;
+}
+
+int Shapes::FacesToward(const glm::mat4& model, const Vec3& towards) {
+    int faces = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        // The face's normal runs along the model's axis, whatever its scale (no shear).
+        const Vec3 along(model[axis]);
+        const float length = glm::length(along);
+        if (length <= 0) continue;
+        const float facing = glm::dot(along / length, towards);
+        if (facing > 1e-4f) faces |= 1 << (2 * axis);
+        if (facing < -1e-4f) faces |= 1 << (2 * axis + 1);
+    }
+    return faces;
 }
 
 // Points on a circle of radius 0.5 centred at height centreY, by angle above the equator.
