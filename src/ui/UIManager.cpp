@@ -200,6 +200,7 @@ eng::Text* TextOf(const eng::Transform* object) {
 // ---- creation, start and frame ----------------------------------------------------------------
 
 void UIManager::Awake() {
+    self = this;
     if (!instance) instance = this;
     if (debugScreenEnabled) SetUpDebugScreen();
     if (eng::GameObject* loading = goLoadScream.Get()) loadHudAnim = loading->GetComponent<eng::Animator>();
@@ -363,8 +364,8 @@ void UIManager::OnMainThread(std::function<void(UIManager&)> change) {
         eng::Log::Error("no main-thread worker in the scene: the HUD's popup change is dropped");
         return;
     }
-    jobs->Add([self = eng::Handle<UIManager>(this), change = std::move(change)] {
-        if (UIManager* hud = self.Get()) change(*hud);
+    jobs->Add([hudHandle = self, change = std::move(change)] {
+        if (UIManager* hud = hudHandle.Get()) change(*hud);
     });
 }
 

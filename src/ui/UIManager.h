@@ -188,6 +188,8 @@ private:
     eng::Seq PlayLevelMarkAfter(float seconds);
 
     std::shared_ptr<publisher::JobQueue> mainThreadJobs;
+    // Taken on the main thread, so that other threads hand over a copy and never look an object up.
+    eng::Handle<UIManager> self;
     bool countdownExpired = false;
 };
 
