@@ -16,6 +16,7 @@ MUD_COMPONENT(DesabledAnimator) {
         .Op("DesabledObject", &DesabledAnimator::DesabledObject)
         .Op("DesabledAnim", &DesabledAnimator::DesabledAnim)
         .Op("ActiveAnim", &DesabledAnimator::ActiveAnim)
+        .Op("WinIenumAnimTextCoins", &DesabledAnimator::WinIenumAnimTextCoins)
         .Op("DeathActiveButtons", &DesabledAnimator::DeathActiveButtons)
         .Op("ActiveTime", &DesabledAnimator::ActiveTime)
         .Op("DesabledButtonTap", &DesabledAnimator::DesabledButtonTap)
@@ -47,6 +48,10 @@ void DesabledAnimator::DesabledObject() { gameObject().SetActive(false); }
 void DesabledAnimator::DesabledAnim() { Switch(myAnim, false); }
 
 void DesabledAnimator::ActiveAnim() { Switch(myAnim, true); }
+
+void DesabledAnimator::WinIenumAnimTextCoins() {
+    if (board::GameManager* manager = board::GameManager::instance.Get()) manager->DoubleCoinsAnim();
+}
 
 void DesabledAnimator::DeathActiveButtons() {
     if (ui::UIManager* hud = ui::UIManager::instance.Get()) hud->DeathPlayerActiveAnimButtons();

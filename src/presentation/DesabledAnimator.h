@@ -21,6 +21,7 @@ public:
     void DesabledObject();
     void DesabledAnim();
     void ActiveAnim();
+    void WinIenumAnimTextCoins();
     void DeathActiveButtons();
     void ActiveTime();
     void DesabledButtonTap();
