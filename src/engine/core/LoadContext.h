@@ -6,7 +6,7 @@
 #include <string>
 #include <typeindex>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Template.h"
 

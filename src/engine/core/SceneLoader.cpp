@@ -8,6 +8,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/JsonReader.h"
 
 namespace eng {
