@@ -19,7 +19,8 @@ struct PitchStep {
 
 // Between 3 and 4 s, and above 8 s, no step holds and the pitch stays as it was.
 constexpr std::array<PitchStep, 6> PitchSteps{{
-    {7, 8, 1.1f}, {6, 7, 1.2f}, {5, 6, 1.3f}, {4, 5, 1.4f}, {2, 3, 1.5f}, {-std::numeric_limits<float>::infinity(), 2, 1.7f},
+    {7, 8, 1.1f}, {6, 7, 1.2f}, {5, 6, 1.3f}, {4, 5, 1.4f}, {2, 3, 1.5f},
+    {-std::numeric_limits<float>::infinity(), 2, 1.7f},
 }};
 
 std::string TwoDigits(int value) {

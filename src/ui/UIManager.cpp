@@ -246,7 +246,9 @@ void UIManager::ShowLevelPrices() {
 }
 
 void UIManager::Update() {
-    if (debugScreenEnabled) SetText(fpsCountText, std::to_string(static_cast<int>(1.0f / eng::Time::fixedDeltaTime())) + " fps");
+    // The physics rate, not the drawing rate.
+    if (debugScreenEnabled)
+        SetText(fpsCountText, std::to_string(static_cast<int>(1.0f / eng::Time::fixedDeltaTime())) + " fps");
     StepCountdown();
     CheckCountdownExpiry();
     if (eng::Input::GetKeyDown(eng::Key::Escape)) ClickButtonCloseProject();
@@ -359,7 +361,8 @@ void UIManager::DisableAdButtons() {}
 void UIManager::OnMainThread(std::function<void(UIManager&)> change) {
     std::shared_ptr<publisher::JobQueue> jobs = mainThreadJobs;
     if (!jobs)
-        if (const publisher::MainThreadWorker* worker = publisher::MainThreadWorker::instance.Get()) jobs = worker->queue();
+        if (const publisher::MainThreadWorker* worker = publisher::MainThreadWorker::instance.Get())
+            jobs = worker->queue();
     if (!jobs) {
         eng::Log::Error("no main-thread worker in the scene: the HUD's popup change is dropped");
         return;
@@ -384,8 +387,10 @@ void UIManager::ShowPopupAdErrorMessage(bool value) {
 
 void UIManager::ShowPopupAdErrorMessage(bool value, const std::string& messageText) {
     OnMainThread([value, messageText](UIManager& hud) {
+        // The message is the text of child 2 of the popup's child 1.
         const eng::GameObject* popup = hud.popUpAdErrorMessage.Get();
-        if (eng::Text* text = TextOf(Child(Child(popup ? &popup->transform() : nullptr, 1), 2))) text->text = messageText;
+        const eng::Transform* panel = Child(popup ? &popup->transform() : nullptr, 1);
+        if (eng::Text* text = TextOf(Child(panel, 2))) text->text = messageText;
         SetActive(hud.popUpAdErrorMessage, value);
     });
 }

@@ -121,7 +121,7 @@ TEST(Countdown, AWonLevelNeverCountsDown) {
 TEST(Countdown, ALevelWhoseCountdownIsZeroDoesNotLeaveItselfWhenItOpens) {
     HudLevel level("1B", [](const std::vector<eng::GameObject*>& roots) {
         for (eng::GameObject* root : roots)
-            if (board::GameManager* manager = root->GetComponent<board::GameManager>()) manager->afterDeathChooseTime = 0;
+            if (auto* manager = root->GetComponent<board::GameManager>()) manager->afterDeathChooseTime = 0;
     });
     level.RunSeconds(1);
     EXPECT_EQ(level.PendingLoad(), std::nullopt);

@@ -117,7 +117,8 @@ TEST(SettingsPanel, TheSettingsAndShopHoldersAreShownAtCreationWhateverTheSceneS
     HudLevel level("1B", [](const std::vector<eng::GameObject*>& roots) {
         for (eng::GameObject* root : roots)
             if (root->name() == "Canvas")
-                for (const char* holder : {"Settings", "Shop"}) root->transform().Find(holder)->gameObject().SetActive(false);
+                for (const char* holder : {"Settings", "Shop"})
+                    root->transform().Find(holder)->gameObject().SetActive(false);
     });
     EXPECT_TRUE(level.Shown("Canvas/Settings"));
     EXPECT_TRUE(level.Shown("Canvas/Shop"));

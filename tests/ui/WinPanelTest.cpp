@@ -87,9 +87,10 @@ TEST(WinPanel, TheDiamondBadgeIsGreyWhenTheSubLevelsDiamondIsTaken) {
             for (eng::GameObject* root : roots)
                 if (auto* manager = root->GetComponent<board::GameManager>()) manager->soLogoHaybolt->dimond[1] = taken;
         });
-        const eng::Color badge = level.Object("Canvas/WinHud/Diamonds/Plus/icon").GetComponent<eng::UiImage>()->color;
-        const eng::Color background = level.Object("Canvas/WinHud/Diamonds/Plus").GetComponent<eng::UiImage>()->color;
-        const eng::Color text = level.Object("Canvas/WinHud/Diamonds/Plus/txDimondPlus").GetComponent<eng::Text>()->color;
+        const std::string plus = "Canvas/WinHud/Diamonds/Plus";
+        const eng::Color badge = level.Object(plus + "/icon").GetComponent<eng::UiImage>()->color;
+        const eng::Color background = level.Object(plus).GetComponent<eng::UiImage>()->color;
+        const eng::Color text = level.Object(plus + "/txDimondPlus").GetComponent<eng::Text>()->color;
         if (taken) {
             EXPECT_EQ(badge, (eng::Color{0.45f, 0.45f, 0.45f, 1}));
             EXPECT_EQ(background, (eng::Color{0.7f, 0.7f, 0.7f, 1}));
