@@ -1,0 +1,3 @@
+// Read by the leak checker of sanitized builds. SDL starts the system's message bus library when
+// it opens (or fails to open) the sound, and that library keeps what it allocated until the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
