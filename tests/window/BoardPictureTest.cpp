@@ -11,11 +11,13 @@ using eng::Image;
 using eng::Rgba;
 
 // The small board under tests/window/content: walls round a floor of mud with its near row
-// painted, a red tower in the middle, the level text at the top and a green button at the bottom.
+// painted, a red tower in the middle and a crate with a checker texture beside it; the level text
+// and a checker sprite at the top, a green button at the bottom.
 const Rgba Wall{61, 58, 74}, Mud{122, 82, 48}, Painted{200, 224, 106}, Tower{208, 64, 48}, ButtonGreen{59, 143, 74};
+const Rgba Magenta{230, 40, 220}, Cyan{40, 220, 230};
 
 struct Census {
-    int wall = 0, litMud = 0, shadedMud = 0, painted = 0, tower = 0, white = 0, green = 0;
+    int wall = 0, litMud = 0, shadedMud = 0, painted = 0, tower = 0, white = 0, green = 0, magenta = 0, cyan = 0;
 };
 
 // Counts the pixels of each look in rows [fromRow, toRow) counted from the top.
@@ -34,6 +36,8 @@ Census Count(const Image& image, int fromRow, int toRow) {
             c.painted += lit(Painted, 0.5f, 1.1f);
             c.tower += lit(Tower, 0.5f, 1.1f);
             c.green += lit(ButtonGreen, 0.9f, 1.1f);
+            c.magenta += lit(Magenta, 0.5f, 1.1f);
+            c.cyan += lit(Cyan, 0.5f, 1.1f);
             c.white += p.r > 220 && p.g > 220 && p.b > 220;
         }
     }
@@ -58,7 +62,7 @@ protected:
 
     TempDir dir;
     // The 360 x 640 picture: the text band, the board, the button band.
-    static constexpr int TextBand = 90, BoardTop = 120, BoardBottom = 500, ButtonBand = 520;
+    static constexpr int TextBand = 80, SpriteBand = 150, BoardTop = 160, BoardBottom = 500, ButtonBand = 520;
 };
 
 TEST_F(BoardPicture, ShowsTheWallsTheMudThePaintAndTheTower) {
@@ -86,6 +90,15 @@ TEST_F(BoardPicture, DrawsTheInterfaceOverTheScene) {
     const Census button = Count(image, ButtonBand, image.height);
     EXPECT_GT(button.green, 7000) << "the button";
     EXPECT_GT(button.white, 150) << "the button's label";
+}
+
+TEST_F(BoardPicture, TexturesAndSpritesShowTheirPictures) {
+    const Image image = Take("Board");
+    const Census crate = Count(image, BoardTop, BoardBottom), sprite = Count(image, TextBand, SpriteBand);
+    EXPECT_GT(crate.magenta, 1000);
+    EXPECT_GT(crate.cyan, 1000);
+    EXPECT_GT(sprite.magenta, 1000);
+    EXPECT_GT(sprite.cyan, 1000);
 }
 
 } // namespace
