@@ -71,9 +71,10 @@ struct GameWindow::Parts {
 };
 
 GameWindow::GameWindow(const std::filesystem::path& contentDir, GameOptions options)
-    : options_(std::move(options)), runner_(contentDir), parts_(std::make_unique<Parts>(options_)) {
+    : options_(std::move(options)), scripted_(options_.scripted()), runner_(contentDir),
+      parts_(std::make_unique<Parts>(options_)) {
     if (options_.stats && options_.frames == 0) options_.frames = 600;
-    if (!options_.scripted()) runner_.engine().System<AudioSystem>().SetOutput(std::make_unique<SdlAudioOutput>());
+    if (!scripted_) runner_.engine().System<AudioSystem>().SetOutput(std::make_unique<SdlAudioOutput>());
 }
 
 GameWindow::~GameWindow() = default;
@@ -96,33 +97,33 @@ int GameWindow::Run(const std::string& scene) {
 bool GameWindow::Step() {
     Parts& p = *parts_;
     p.input.SetSpace(p.window.windowSize(), p.window.drawableSize());
-    p.input.Poll(!options_.scripted());
+    p.input.Poll(!scripted_);
     if (p.input.quitRequested() || Application::QuitRequested()) return false;
     if (p.input.TakeFullscreenToggle()) p.window.ToggleFullscreen();
     Input::SetScreenSize(p.window.drawableSize());
-    bool more = true;
-    if (options_.scripted())
-        more = ScriptStep();
-    else
-        PlayerStep();
+    const bool more = scripted_ ? ScriptStep() : PlayerStep();
+    RunAndDraw();
+    p.window.Swap();
+    ++framesRun_;
+    if (!scripted_) {
+        const int target = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : DefaultFrameRate;
+        p.pacer.Wait(target, p.window.vsync(), RefreshRate(p.window.handle()));
+    }
+    return more && !Application::QuitRequested();
+}
+
+// The engine's frame and its picture, timed for --stats (the drawing until the card is done).
+void GameWindow::RunAndDraw() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     runner_.RunFrame();
     const Clock::time_point simulated = Clock::now();
     Draw();
-    if (options_.stats) {
-        glFinish();
-        const Clock::time_point drawn = Clock::now();
-        p.stats.Add(std::chrono::duration<double, std::milli>(drawn - start).count());
-        p.simulation.Add(std::chrono::duration<double, std::milli>(simulated - start).count());
-    }
-    p.window.Swap();
-    ++framesRun_;
-    if (!options_.scripted()) {
-        const int target = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : DefaultFrameRate;
-        p.pacer.Wait(target, p.window.vsync(), RefreshRate(p.window.handle()));
-    }
-    return more && !Application::QuitRequested();
+    if (!options_.stats) return;
+    glFinish();
+    const auto milliseconds = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    parts_->stats.Add(milliseconds(Clock::now() - start));
+    parts_->simulation.Add(milliseconds(simulated - start));
 }
 
 // The next scripted swipe goes in once the game is ready for it, and after the last one the run
@@ -141,14 +142,15 @@ bool GameWindow::ScriptStep() {
     return framesAfterScript_++ < options_.frames;
 }
 
-void GameWindow::PlayerStep() {
+bool GameWindow::PlayerStep() {
     Parts& p = *parts_;
     runner_.SetFrameTime(p.pacer.Step(LongestStep));
-    if (runner_.queuedFrames() > 0) return; // a key's swipe is still being played
+    if (runner_.queuedFrames() > 0) return true; // a key's swipe is still being played
     if (std::optional<SwipeDirection> swipe = p.input.TakeSwipe())
         runner_.Swipe(*swipe, KeySwipeFinger);
     else
         runner_.Queue(p.input.NextFrame());
+    return true;
 }
 
 void GameWindow::Draw() {

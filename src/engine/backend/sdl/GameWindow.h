@@ -49,12 +49,14 @@ private:
     struct Parts;
     bool Step();
     bool ScriptStep();
-    void PlayerStep();
+    bool PlayerStep();
+    void RunAndDraw();
     void Draw();
     bool WriteScreenshot() const;
     void PrintStats(const std::string& scene) const;
 
     GameOptions options_;
+    const bool scripted_; // decided once: the script's swipes are used up as it plays
     HeadlessRunner runner_;
     std::unique_ptr<Parts> parts_;
     int framesRun_ = 0;

@@ -15,15 +15,15 @@ namespace {
 
 enum Unit : int { ColourUnit = 0, ShadowUnit = 1 };
 
-MeshData ShapeOf(Primitive primitive) {
+MeshData ShapeOf(Primitive primitive, int faces) {
     switch (primitive) {
-    case Primitive::Box: return Shapes::Box();
+    case Primitive::Box: return Shapes::Box(faces);
     case Primitive::Sphere: return Shapes::Sphere();
     case Primitive::Cylinder: return Shapes::Cylinder();
     case Primitive::Plane: return Shapes::Plane();
     case Primitive::Capsule: return Shapes::Capsule();
     }
-    return Shapes::Box();
+    return Shapes::Box(faces);
 }
 
 int ShadowModeOf(LightShadows shadows) {
@@ -51,7 +51,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
 
 GlMesh& SceneRenderer::MeshOf(Primitive primitive, int faces) {
     std::unique_ptr<GlMesh>& mesh = meshes_[{primitive, faces}];
-    if (!mesh) mesh = std::make_unique<GlMesh>(primitive == Primitive::Box ? Shapes::Box(faces) : ShapeOf(primitive));
+    if (!mesh) mesh = std::make_unique<GlMesh>(ShapeOf(primitive, faces));
     return *mesh;
 }
 
