@@ -43,7 +43,8 @@ TEST_F(DeathChoicesTest, APaidChoiceWithItsPriceChargesItUnlocksTheSkipAndLoadsI
         progress->boolNextLevel = false;
         DieWith(c.diamonds);
         (manager->*c.choice)();
-        EXPECT_EQ(Saved().diamond, c.left) << c.what;
+        const int left = Saved().diamond;
+        EXPECT_EQ(left, c.left) << c.what;
         EXPECT_TRUE(Loading()) << c.what;
         EXPECT_FALSE(hud->desabledTime) << c.what << ": the countdown goes on";
         EXPECT_TRUE(progress->boolNextLevel) << c.what;
@@ -56,7 +57,9 @@ TEST_F(DeathChoicesTest, APaidChoiceWithItsPriceChargesItUnlocksTheSkipAndLoadsI
 }
 
 TEST_F(DeathChoicesTest, APaidChoiceTooDearDoesNothing) {
-    for (auto choice : {&GameManager::AfterDeathSelectContinue, &GameManager::ButtonNextScene}) {
+    using Choice = void (GameManager::*)();
+    const Choice choices[] = {&GameManager::AfterDeathSelectContinue, &GameManager::ButtonNextScene};
+    for (Choice choice : choices) {
         engine().UnloadScene();
         progress->boolNextLevel = false;
         DieWith(1);
@@ -97,9 +100,9 @@ TEST_F(DeathChoicesTest, GivingUpLoadsTheFirstSubLevelWithTheLoadingScreenJustBe
     manager->AfterDeathSelectContinue();
     RunSeconds(0.34f);
     EXPECT_EQ(Scene(), "Level under test");
+    EXPECT_EQ(Saved().diamond, 20) << "the retry came after the choice to give up";
     ASSERT_TRUE(RunUntilSceneChange(0.06f));
     EXPECT_EQ(Scene(), Level("4A"));
-    EXPECT_EQ(Saved().diamond, 20) << "the retry came after the choice to give up";
 }
 
 // A revive through a rewarded video: the death screen's countdown holds while it plays, and only a
@@ -126,6 +129,7 @@ TEST_F(DeathChoicesTest, TheVideoRetryPaysOutOnlyForAVideoWatchedToTheEnd) {
         EXPECT_EQ(hud->IsAds, c.holdsWhilePlaying) << c.what;
         RunSeconds(1);
         if (c.closesEarly) publisher::StandInKit::Get().CloseRewardedVideo();
+        EXPECT_EQ(Saved().diamond, 3) << c.what << ": a video retry is free";
         const bool left = RunUntilSceneChange(VideoSeconds + 1);
         EXPECT_EQ(left, c.retried) << c.what;
         if (left) {
@@ -133,8 +137,8 @@ TEST_F(DeathChoicesTest, TheVideoRetryPaysOutOnlyForAVideoWatchedToTheEnd) {
             EXPECT_TRUE(progress->boolNextLevel) << c.what;
         } else {
             EXPECT_FALSE(hud->IsAds) << c.what << ": the countdown is let go again";
+            EXPECT_EQ(Saved().diamond, 3) << c.what;
         }
-        EXPECT_EQ(Saved().diamond, 3) << c.what;
     }
 }
 

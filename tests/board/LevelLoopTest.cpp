@@ -1,5 +1,7 @@
 #include "board/LevelLoopTest.h"
 
+#include <stdexcept>
+
 #include "board/PlayerControl.h"
 #include "data/JsonLoad.h"
 #include "engine/anim/Animator.h"
@@ -54,7 +56,12 @@ void LevelLoopTest::Play(int level, int subLevel) {
     RunFrames(2); // the start steps, then the sensors' first report
 }
 
-data::Valores& LevelLoopTest::Saved() { return record->valores; }
+// The live record: after a scene change the level's record is gone, and reading it is a test error.
+data::Valores& LevelLoopTest::Saved() {
+    data::JsonLoad* live = data::JsonLoad::instance.Get();
+    if (!live) throw std::logic_error("the level's saved record is gone (read it before the scene changes)");
+    return live->valores;
+}
 
 std::string LevelLoopTest::Scene() { return engine().scenes().activeSceneName(); }
 
