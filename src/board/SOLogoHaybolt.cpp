@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Valores.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Log.h"
 
@@ -34,9 +35,7 @@ std::vector<bool>* SOLogoHaybolt::CoinsOfSubLevel(int subLevel) {
     }
 }
 
-bool SOLogoHaybolt::Flag(const std::vector<bool>& flags, int index) {
-    return index >= 0 && index < static_cast<int>(flags.size()) && flags[static_cast<size_t>(index)];
-}
+bool SOLogoHaybolt::Flag(const std::vector<bool>& flags, int index) { return data::Valores::FlagAt(flags, index); }
 
 bool SOLogoHaybolt::SetFlag(std::vector<bool>& flags, int index) {
     if (index < 0 || index >= static_cast<int>(flags.size())) {

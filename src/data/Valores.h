@@ -61,9 +61,10 @@ public:
     static bool IsValidLanguage(int code) { return code >= 0 && code <= LastLanguage; }
     // Short skin arrays grow to the catalogue size, keeping the skins they hold.
     void PadSkinArrays();
+    // A flag of any list, false past its end (the run-wide progress record reads its lists so too).
+    static bool FlagAt(const std::vector<bool>& flags, int index);
 
 private:
-    static bool FlagAt(const std::vector<bool>& flags, int index);
     static void SetFlagAt(std::vector<bool>& flags, int index, bool value, int standardLength);
 };
 

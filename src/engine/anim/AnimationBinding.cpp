@@ -90,17 +90,12 @@ public:
 private:
     Call MakeCall(void* self, const OpInfo& op, const Json& arg) {
         Call call{self, &op, {}, {}};
-        call.arg.kind = op.arg;
         ctx_.key += ".arg";
-        switch (op.arg) {
-        case ArgKind::None: break;
-        case ArgKind::Bool: codec::LoadBool(call.arg.b, arg, ctx_); break;
-        case ArgKind::Int: codec::LoadInt(call.arg.i, arg, ctx_); break;
-        case ArgKind::Float: codec::LoadFloat(call.arg.f, arg, ctx_); break;
-        case ArgKind::String: codec::LoadString(call.arg.s, arg, ctx_); break;
-        case ArgKind::Object: call.object = &RequireBelow(object_, arg.get<std::string>(), ctx_); break;
-        case ArgKind::Asset: call.arg.asset = LoadAsset(op, arg.get<std::string>()); break;
-        }
+        if (codec::LoadPlainArg(call.arg, op.arg, arg, ctx_)) return call;
+        if (op.arg == ArgKind::Object)
+            call.object = &RequireBelow(object_, arg.get<std::string>(), ctx_);
+        else
+            call.arg.asset = LoadAsset(op, arg.get<std::string>());
         return call;
     }
 

@@ -112,6 +112,20 @@ bool ReadPath(const Json& v, std::string& out, LoadContext& ctx, const char* wha
     return true;
 }
 
+bool LoadPlainArg(OpArg& arg, ArgKind kind, const Json& v, LoadContext& ctx) {
+    arg.kind = kind;
+    switch (kind) {
+    case ArgKind::None: return true;
+    case ArgKind::Bool: LoadBool(arg.b, v, ctx); return true;
+    case ArgKind::Int: LoadInt(arg.i, v, ctx); return true;
+    case ArgKind::Float: LoadFloat(arg.f, v, ctx); return true;
+    case ArgKind::String: LoadString(arg.s, v, ctx); return true;
+    case ArgKind::Object:
+    case ArgKind::Asset: return false;
+    }
+    return false;
+}
+
 void SplitReference(const std::string& ref, std::string& path, std::string& type) {
     const size_t colon = ref.rfind(':');
     if (colon == std::string::npos) {

@@ -34,6 +34,12 @@ struct OpArg {
     std::shared_ptr<void> asset;    // resolved by the caller
 };
 
+namespace codec {
+// The value of an operation argument of a plain kind (none, bool, int, float, string) into arg;
+// false for the kinds whose content form differs between bindings and events (object, asset).
+bool LoadPlainArg(OpArg& arg, ArgKind kind, const Json& v, LoadContext& ctx);
+} // namespace codec
+
 struct FieldInfo {
     std::string name;
     std::function<void(void* self, const Json& value, LoadContext& ctx)> load;

@@ -98,19 +98,12 @@ void Binding::Load(const Json& entry, LoadContext& ctx, ArgKind passed) {
 
 void Binding::ReadArg(const Json& arg, LoadContext& ctx) {
     if (!Accepts(op_->arg, arg)) ctx.Fail(Takes(*op_) + ", not " + arg.dump());
-    arg_.kind = op_->arg;
-    switch (op_->arg) {
-    case ArgKind::None: break;
-    case ArgKind::Bool: codec::LoadBool(arg_.b, arg, ctx); break;
-    case ArgKind::Int: codec::LoadInt(arg_.i, arg, ctx); break;
-    case ArgKind::Float: codec::LoadFloat(arg_.f, arg, ctx); break;
-    case ArgKind::String: codec::LoadString(arg_.s, arg, ctx); break;
-    case ArgKind::Object: {
+    if (codec::LoadPlainArg(arg_, op_->arg, arg, ctx)) return;
+    if (op_->arg == ArgKind::Object) {
         const std::string path = arg["object"].get<std::string>();
         ctx.Defer([this, path](LoadContext& where) { argObject_ = where.ResolveObject(path); });
-        break;
-    }
-    case ArgKind::Asset: arg_.asset = ctx.LoadAsset(op_->assetType, arg["asset"].get<std::string>()); break;
+    } else {
+        arg_.asset = ctx.LoadAsset(op_->assetType, arg["asset"].get<std::string>());
     }
 }
 
