@@ -1,5 +1,5 @@
 // The level HUD's controls played headless through the simulator's scripts, on the shipped levels.
-#include <gtest/gtest.h>
+#include "SimTest.h"
 
 #include "engine/core/Json.h"
 #include "engine/io/Files.h"
@@ -10,26 +10,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Content() { return fs::path(MUD_SOURCE_DIR) / "content"; }
-
-std::string Solution(const std::string& level) {
-    return eng::files::ReadText(Content() / "levels" / (level + ".solution")).value_or("");
-}
-
-sim::SimResult Play(const std::string& scene, const std::string& script, const fs::path& dataDir) {
-    sim::SimOptions options;
-    options.contentDir = Content();
-    options.dataDir = dataDir;
-    options.scene = scene;
-    std::string error;
-    auto parsed = sim::ParseScript(script, &error);
-    EXPECT_TRUE(parsed) << error;
-    options.script = parsed.value_or(std::vector<sim::Step>{});
-    auto result = sim::RunLevel(options, &error);
-    EXPECT_TRUE(result) << error;
-    return result.value_or(sim::SimResult{});
-}
 
 // Only the third sub-level's win saves by itself; the loading screen saves on every way out.
 TEST(HudFlow, MovingOnFromTheWinScreenSavesTheCoinsOfTheSubLevel) {

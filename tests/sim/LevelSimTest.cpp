@@ -1,5 +1,5 @@
 // The shipped levels played headless through the real content and game code.
-#include <gtest/gtest.h>
+#include "SimTest.h"
 
 #include <fstream>
 
@@ -14,24 +14,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Content() { return fs::path(MUD_SOURCE_DIR) / "content"; }
-
-std::string Solution(const std::string& level) {
-    return eng::files::ReadText(Content() / "levels" / (level + ".solution")).value_or("");
-}
-
-sim::SimResult Play(const std::string& scene, const std::string& script, const fs::path& dataDir) {
-    sim::SimOptions options;
-    options.contentDir = Content();
-    options.dataDir = dataDir;
-    options.scene = scene;
-    std::string error;
-    options.script = *sim::ParseScript(script, &error);
-    auto result = sim::RunLevel(options, &error);
-    EXPECT_TRUE(result) << error;
-    return result.value_or(sim::SimResult{});
-}
 
 class ShippedLevel : public ::testing::TestWithParam<const char*> {};
 

@@ -1,6 +1,6 @@
 // Wins in the shipped levels played through the simulator with the win screen's controls: what the
 // game-data file holds once the loading screen has saved on the way to the next sub-level.
-#include <gtest/gtest.h>
+#include "SimTest.h"
 
 #include "engine/core/Json.h"
 #include "engine/io/Files.h"
@@ -11,8 +11,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Content() { return fs::path(MUD_SOURCE_DIR) / "content"; }
 
 struct Outcome {
     sim::SimResult result;
@@ -26,7 +24,7 @@ Outcome Win(const std::string& level, const std::string& taps) {
     options.contentDir = Content();
     options.dataDir = data.path();
     options.scene = "FasesOficiais - " + level;
-    const std::string golden = eng::files::ReadText(Content() / "levels" / (level + ".solution")).value_or("");
+    const std::string golden = Solution(level);
     std::string error;
     options.script = sim::ParseScript(golden + " wait:2.5 " + taps + " wait:1", &error).value_or(std::vector<sim::Step>{});
     EXPECT_FALSE(options.script.empty()) << error;

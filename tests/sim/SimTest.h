@@ -1,0 +1,19 @@
+#pragma once
+// Playing the shipped levels through the simulator, for the end-to-end tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tools/sim/LevelSim.h"
+
+namespace test {
+
+std::filesystem::path Content();
+// The level's golden script, e.g. Solution("1A").
+std::string Solution(const std::string& level);
+// Plays a scene of the shipped content with a script on the game data in dataDir; a script or
+// content error fails the test.
+sim::SimResult Play(const std::string& scene, const std::string& script, const std::filesystem::path& dataDir);
+
+} // namespace test
