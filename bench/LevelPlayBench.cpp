@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "AllocationCounter.h"
-#include "board/GameManager.h"
-#include "board/PlayerControl.h"
+#include "game/board/GameManager.h"
+#include "game/board/PlayerControl.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/io/DataDir.h"
 #include "tools/sim/ScratchDir.h"

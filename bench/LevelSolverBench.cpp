@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "board/ColorTable.h"
+#include "game/board/ColorTable.h"
 #include "engine/io/Png.h"
 #include "tools/levels/Catalogue.h"
 #include "tools/levels/Solver.h"

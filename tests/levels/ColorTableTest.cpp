@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "board/ColorTable.h"
+#include "game/board/ColorTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelBoards.h"
-#include "board/ColorTable.h"
+#include "game/board/ColorTable.h"
 #include "engine/io/Files.h"
 #include "tools/levels/LevelDrawing.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelBoards.h"
-#include "board/ColorTable.h"
+#include "game/board/ColorTable.h"
 #include "tools/levels/StopGraph.h"
 
 namespace levels {

@@ -3,20 +3,20 @@
 // hazard is put on the animal's first slide, and scene changes are held so their target can be read.
 #include <gtest/gtest.h>
 
-#include "board/GameManager.h"
-#include "board/PlayerControl.h"
-#include "board/SOLogoHaybolt.h"
-#include "data/JsonLoad.h"
+#include "game/board/GameManager.h"
+#include "game/board/PlayerControl.h"
+#include "game/board/SOLogoHaybolt.h"
+#include "game/data/JsonLoad.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Time.h"
 #include "engine/device/LogCapture.h"
 #include "engine/io/DataDir.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UiSystem.h"
-#include "publisher/StandInKit.h"
+#include "game/publisher/StandInKit.h"
 #include "tools/sim/LevelSim.h"
 #include "tools/sim/ScratchDir.h"
-#include "ui/UIManager.h"
+#include "game/ui/UIManager.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/levels/Board.h"
 
-#include "board/ColorTable.h"
+#include "game/board/ColorTable.h"
 
 namespace levels {
 

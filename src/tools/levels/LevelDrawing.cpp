@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "board/ColorTable.h"
+#include "game/board/ColorTable.h"
 
 namespace levels {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Json.h"
-#include "board/ColorTable.h"
-#include "board/GameManager.h"
-#include "board/LevelLoader.h"
-#include "board/PlayerControl.h"
-#include "data/JsonLoad.h"
+#include "game/board/ColorTable.h"
+#include "game/board/GameManager.h"
+#include "game/board/LevelLoader.h"
+#include "game/board/PlayerControl.h"
+#include "game/data/JsonLoad.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"

@@ -1,0 +1,621 @@
+#include "game/board/GameManager.h"
+
+#include "game/audio/SoundManager.h"
+#include "game/board/LevelParts.h"
+#include "game/board/PlayerControl.h"
+#include "game/board/SOLogoHaybolt.h"
+#include "game/data/JsonLoad.h"
+#include "engine/audio/AudioClipData.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/Application.h"
+#include "engine/device/Log.h"
+#include "engine/device/Network.h"
+#include "engine/device/WebAddress.h"
+#include "engine/render/Light.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/publisher/MineSDKManager.h"
+#include "game/shop/ShopSistem.h"
+#include "game/ui/TimeCompeticao.h"
+#include "game/ui/UIManager.h"
+
+namespace board {
+
+MUD_COMPONENT(GameManager) {
+    t.Enum<GameManager::ModeGame>({{"history", GameManager::ModeGame::history},
+                                   {"arcade", GameManager::ModeGame::arcade}})
+        .Field("soLogoHaybolt", &GameManager::soLogoHaybolt)
+        .Field("actualLevel", &GameManager::actualLevel)
+        .Field("intSubFases", &GameManager::intSubFases)
+        .Field("modeGame", &GameManager::modeGame)
+        .Field("lastLevel", &GameManager::lastLevel)
+        .Field("lastLevelGame", &GameManager::lastLevelGame)
+        .Field("setValorVibration", &GameManager::setValorVibration)
+        .Field("objectsActive", &GameManager::objectsActive)
+        .Field("valorRevive", &GameManager::valorRevive)
+        .Field("valorReviveB", &GameManager::valorReviveB)
+        .Field("valorReviveC", &GameManager::valorReviveC)
+        .Field("valorReviveDimond", &GameManager::valorReviveDimond)
+        .Field("valorNextLevelDimond", &GameManager::valorNextLevelDimond)
+        .Field("afterDeathChooseTime", &GameManager::afterDeathChooseTime)
+        .Field("disableCoinsAfterCollection", &GameManager::disableCoinsAfterCollection)
+        .Field("animFinalFender", &GameManager::animFinalFender)
+        .Field("verificationActiveCoin", &GameManager::verificationActiveCoin)
+        .Op("CoinAwakeModifyInLevels", &GameManager::CoinAwakeModifyInLevels)
+        .Op("TranslateLevel", &GameManager::TranslateLevel)
+        .Op("SumOfMud", &GameManager::SumOfMud)
+        .Op("SquareMudInLevel", &GameManager::SquareMudInLevel)
+        .Op("CalculedYouCollected", &GameManager::CalculedYouCollected)
+        .Op("CoinsAdd", &GameManager::CoinsAdd)
+        .Op("NumberOfCoinsUI", &GameManager::NumberOfCoinsUI)
+        .Op("AllCoinsInStage", &GameManager::AllCoinsInStage)
+        .Op("DoubleCoins", &GameManager::DoubleCoins)
+        .Op("PauseGame", &GameManager::PauseGame)
+        .Op("WinGame", &GameManager::WinGame)
+        .Op("AddLevelIntSubFase3", &GameManager::AddLevelIntSubFase3)
+        .Op("ActiveAnimDimondPlus", &GameManager::ActiveAnimDimondPlus)
+        .Op("EndGameCoinsSo", &GameManager::EndGameCoinsSo)
+        .Op("ActiveFinalFender", &GameManager::ActiveFinalFender)
+        .Op("SetPlayerIsDead", &GameManager::SetPlayerIsDead)
+        .Op("PauseTimeCompetition", &GameManager::PauseTimeCompetition)
+        .Op("ReloadScene", static_cast<void (GameManager::*)()>(&GameManager::ReloadScene))
+        .Op("DeathPlayerReloadScenenow", &GameManager::DeathPlayerReloadScenenow)
+        .Op("NextScene", &GameManager::NextScene)
+        .Op("NextSceneEnum", &GameManager::NextSceneEnum)
+        .Op("ReturnFirstLevel", &GameManager::ReturnFirstLevel)
+        .Op("NextFinalScene", &GameManager::NextFinalScene)
+        .Op("ReloadChoseSkin", &GameManager::ReloadChoseSkin)
+        .Op("MenuScene", &GameManager::MenuScene)
+        .Op("LoadScene", &GameManager::LoadScene)
+        .Op("GoSceneConfig", &GameManager::GoSceneConfig)
+        .Op("CloseLastLevel", &GameManager::CloseLastLevel)
+        .Op("ActiveAnimLoadAuto", &GameManager::ActiveAnimLoadAuto)
+        .Op("AfterDeathSelectContinue", &GameManager::AfterDeathSelectContinue)
+        .Op("AsdRevive", &GameManager::AsdRevive)
+        .Op("AfterDeathSelectPay", &GameManager::AfterDeathSelectPay)
+        .Op("AfterDeathSelectX", &GameManager::AfterDeathSelectX)
+        .Op("ButtonNextScene", &GameManager::ButtonNextScene)
+        .Op("BoolResetSoLogoHaybolt", &GameManager::BoolResetSoLogoHaybolt)
+        .Op("UiDeathPlayer", &GameManager::UiDeathPlayer)
+        .Op("WinDoubleCoins", &GameManager::WinDoubleCoins)
+        .Op("DoubleCoinsAnim", &GameManager::DoubleCoinsAnim)
+        .Op("CoinsInSocialMedia", &GameManager::CoinsInSocialMedia)
+        .Op("ConfigVibration", &GameManager::ConfigVibration)
+        .Op("ConfigBaterry", &GameManager::ConfigBaterry)
+        .Op("ActiveHard", &GameManager::ActiveHard)
+        .Op("RateUs", &GameManager::RateUs)
+        .Op("SfxActive", &GameManager::SfxActive)
+        .Op("DownVolMusic", &GameManager::DownVolMusic)
+        .Op("ClockTime", &GameManager::ClockTime)
+        .Op("ButtonPress", &GameManager::ButtonPress)
+        .Op("PayRevive", &GameManager::PayRevive)
+        .Op("OtherAudioClipPressButton", &GameManager::OtherAudioClipPressButton)
+        .Op("VolOtherAudioClipPressButton", &GameManager::VolOtherAudioClipPressButton)
+        .Op("PitchOtherAudioClipPressButton", &GameManager::PitchOtherAudioClipPressButton);
+}
+
+namespace {
+
+constexpr float LoadingDelay = 0.4f;
+constexpr float FirstLevelDelay = 0.8f;
+constexpr float FinalSceneDelay = 1.0f;
+constexpr float ConfigSceneDelay = 1.0f;
+constexpr float QuitDelay = 2.0f;
+constexpr float RetryDelay = 0.8f;
+constexpr float CoinCountStep = 0.04f;
+constexpr int SocialMediaReward = 100;
+constexpr const char* FirstLevelScene = "FasesOficiais - 1A";
+constexpr const char* MenuSceneName = "Menu";
+constexpr const char* FinalSceneName = "Final Scene";
+
+audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
+
+// "FasesOficiais - 12B": the scene of sub-level 1, 2 or 3 of a level.
+std::string LevelSceneName(int level, int subLevel) {
+    static constexpr const char* Letters[] = {"A", "B", "C"};
+    return GameManager::LevelScenePrefix + std::to_string(level) + Letters[subLevel - 1];
+}
+
+// The level word of the level label, by language code; none leaves the label as the scene set it.
+const char* LevelWord(int language) {
+    switch (language) {
+    case 0:
+    case 1: return "关卡 ";
+    case 2: return "Nivel ";
+    case 3:
+    case 4: return "Niveau ";
+    case 5: return "Livello ";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+bool GameManager::Frozen() {
+    const GameManager* manager = instance.Get();
+    return manager && (manager->pauseGame || manager->endGame);
+}
+
+// ---- creation and start -----------------------------------------------------------------------
+
+void GameManager::Awake() {
+    if (!instance) instance = this;
+    if (eng::GameObject* player = eng::Find("Player")) myPlayer = player->GetComponent<PlayerControl>();
+    if (eng::GameObject* light = eng::Find("Directional Light")) lightInGame = light->GetComponent<eng::Light>();
+    CoinAwakeModifyInLevels();
+}
+
+void GameManager::CoinAwakeModifyInLevels() {
+    switch (intSubFases) {
+    case 1: valorRevive = 0; break;
+    case 2: valorRevive = valorReviveB; break;
+    case 3: valorRevive = valorReviveC; break;
+    default: break;
+    }
+}
+
+// F7 on a keyboard: the social-link rewards can be earned again, for trying them out.
+void GameManager::Update() {
+    if (!eng::Input::GetKeyDown(eng::Key::F7)) return;
+    if (data::Valores* record = Record())
+        for (int link = 0; link < data::Valores::SocialMidiaCount; ++link) record->SetSocialMidiaRewarded(link, false);
+}
+
+void GameManager::Start() {
+    NumberOfCoinsUI();
+    winGameParticles = eng::Find("PS_Win");
+    SetActive(winGameParticles, false);
+    PlayMarkToggle("BGToggleSubFasesIdle");
+    TranslateLevel();
+    StartVibrationValor();
+    StartBaterry();
+    LoadStringsPlay();
+    dead = false;
+    if (audio::SoundManager* sound = Sound()) sound->DownVolMusic(false);
+    ActiveHardObjects();
+}
+
+void GameManager::PlayMarkToggle(const std::string& statePrefix) {
+    if (ui::UIManager* hud = Hud()) Play(hud->markToggleAnim, statePrefix + std::to_string(intSubFases));
+}
+
+void GameManager::TranslateLevel() {
+    const data::Valores* record = Record();
+    ui::UIManager* hud = Hud();
+    if (!record || !hud) return;
+    if (const char* word = LevelWord(record->language))
+        SetText(hud->txLevel, word + std::to_string(actualLevel));
+}
+
+void GameManager::StartVibrationValor() {
+    const data::Valores* record = Record();
+    valorVibration = record && record->vibrationActive ? setValorVibration : 0;
+}
+
+void GameManager::StartBaterry() {
+    const data::Valores* record = Record();
+    const bool shadows = record && record->shadowActive;
+    if (eng::Light* light = lightInGame.Get())
+        light->shadows = shadows ? eng::LightShadows::Soft : eng::LightShadows::None;
+    eng::Time::SetTargetFrameRate(shadows ? 60 : 40);
+}
+
+void GameManager::LoadStringsPlay() {
+    switch (intSubFases) {
+    case 1:
+    case 2:
+        actualScene = LevelSceneName(actualLevel, intSubFases);
+        nextScene = LevelSceneName(actualLevel, intSubFases + 1);
+        break;
+    case 3:
+        actualScene = LevelSceneName(actualLevel, 3);
+        nextScene = LevelSceneName(actualLevel + 1, 1);
+        break;
+    default: break;
+    }
+    reloadFase = LevelSceneName(actualLevel, 1);
+}
+
+void GameManager::ActiveHardObjects() {
+    const data::Valores* record = Record();
+    if (objectsActive.empty() || !record) return;
+    if (record->dificuty != 0 && record->dificuty != 1) return;
+    for (const eng::Handle<eng::GameObject>& object : objectsActive) SetActive(object, record->dificuty == 1);
+}
+
+// ---- mud and coins ----------------------------------------------------------------------------
+
+void GameManager::SumOfMud() { ++allMudInGame; }
+
+void GameManager::SquareMudInLevel() {
+    ++squareOfMudActual;
+    if (modeGame != ModeGame::arcade || squareOfMudActual < allMudInGame) return;
+    if (PlayerControl* player = PlayerControl::instance.Get()) player->ActiveWin();
+    CalculedYouCollected();
+    WinGame();
+}
+
+void GameManager::CalculedYouCollected() {
+    ui::UIManager* hud = Hud();
+    if (!hud || actualCoinsInLevel >= allCoinsInLevel) return;
+    SetActive(hud->goNameAtThisSubLevel, true);
+    SetActive(hud->goNameYouCollected, false);
+}
+
+void GameManager::CoinsAdd(int valorCoins) {
+    if (data::Valores* record = Record()) record->actualCoins += valorCoins;
+    ++actualCoinsInLevel;
+    NumberOfCoinsUI();
+}
+
+void GameManager::NumberOfCoinsUI() {
+    const data::Valores* record = Record();
+    ui::UIManager* hud = Hud();
+    if (!record || !hud) return;
+    const std::string coins = std::to_string(record->actualCoins);
+    SetText(hud->txCoin, coins);
+    SetText(hud->shopMyCoins, coins);
+}
+
+void GameManager::AllCoinsInStage() { ++allCoinsInLevel; }
+
+void GameManager::DoubleCoins() {
+    if (data::Valores* record = Record()) record->actualCoins += allCoinsInLevel;
+}
+
+// ---- level flow -------------------------------------------------------------------------------
+
+void GameManager::PauseGame(bool pause) {
+    pauseGame = pause;
+    if (PlayerControl* player = myPlayer.Get()) player->SetSpeedInPause(pause);
+}
+
+void GameManager::WinGame() {
+    endGame = true;
+    if (PlayerControl* player = myPlayer.Get()) player->WinAnimationPlay();
+    SetActive(winGameParticles, true);
+    if (audio::SoundManager* sound = Sound()) {
+        sound->WinAudio(1);
+        sound->WinVolDownMusic();
+    }
+    ui::UIManager* hud = Hud();
+    if (hud) {
+        hud->desabledTime = false;
+        hud->WinActiveAnimButton(true);
+    }
+    EndGameCoinsSo();
+    if (modeGame == ModeGame::arcade) {
+        if (lastLevelGame)
+            ReturnFirstLevel(FinalSceneName);
+        else if (hud)
+            hud->WinHud();
+        PlayMarkToggle("BGToggleSubFaseEnd");
+        if (hud) {
+            if (const data::Valores* record = Record())
+                SetText(hud->textTimeAfterWinActualCoins, std::to_string(record->actualCoins));
+            SetText(hud->textTimeAfterWinCoinsInLevel,
+                    std::to_string(disableCoinsAfterCollection ? allCoinsInLevel : actualCoinsInLevel));
+        }
+        const int dimondIndex = intSubFases - 1;
+        if (soLogoHaybolt && !SOLogoHaybolt::Flag(soLogoHaybolt->dimond, dimondIndex) &&
+            SOLogoHaybolt::SetFlag(soLogoHaybolt->dimond, dimondIndex))
+            ActiveAnimDimondPlus();
+        AddLevelIntSubFase3();
+    }
+    if (!eng::Network::IsReachable() && hud) hud->DisableAdButtons();
+}
+
+void GameManager::AddLevelIntSubFase3() {
+    if (intSubFases != 3) return;
+    data::JsonLoad* load = data::JsonLoad::instance.Get();
+    if (!load) return;
+    load->valores.actualLevel = actualLevel + 1;
+    load->SaveDados();
+}
+
+void GameManager::EndGameCoinsSo() {
+    if (intSubFases == 3 && soLogoHaybolt) soLogoHaybolt->ResetAllValors();
+}
+
+void GameManager::ActiveAnimDimondPlus() { StartCoroutine(YouHaveValorDimond()); }
+
+eng::Seq GameManager::YouHaveValorDimond() {
+    co_await eng::Wait(0.2f);
+    if (intSubFases == 3 && soLogoHaybolt) soLogoHaybolt->ResetDimondLevel();
+    if (data::Valores* record = Record()) record->diamond += 1;
+    co_await eng::Wait(1.4f);
+    if (ui::UIManager* hud = Hud()) Play(hud->anDimondYouHave, "Active");
+    co_await eng::Wait(0.2f);
+    ui::UIManager* hud = Hud();
+    const data::Valores* record = Record();
+    if (hud && record) SetText(hud->txYouHaveDimond, std::to_string(record->diamond));
+}
+
+void GameManager::ActiveFenderScapeBoss(eng::Animator* bossScapeFinalFence) {
+    animFinalFender = bossScapeFinalFence;
+    ActiveFinalFender();
+}
+
+void GameManager::ActiveFinalFender() { StartCoroutine(WatchBossEscape()); }
+
+eng::Seq GameManager::WatchBossEscape() {
+    while (boolAllPaintSquad) {
+        co_await eng::Wait(0.5f);
+        if (squareOfMudActual >= allMudInGame) boolAllPaintSquad = false;
+    }
+    Play(animFinalFender, "Active");
+}
+
+void GameManager::PauseTimeCompetition() {
+    if (ui::TimeCompeticao* competition = ui::TimeCompeticao::instance.Get()) competition->activeTime = false;
+}
+
+// ---- scene changes ----------------------------------------------------------------------------
+
+void GameManager::ShowLoadingScreen() {
+    ui::UIManager* hud = Hud();
+    if (!hud) return;
+    SetActive(hud->goLoadScream, true);
+    Play(hud->loadHudAnim, "LoadAuto");
+}
+
+void GameManager::StartNextScene(float time, const std::string& scene) { StartCoroutine(LoadAfter(time, scene)); }
+
+eng::Seq GameManager::LoadAfter(float time, std::string scene) {
+    co_await eng::Wait(time);
+    eng::Engine::Get().scenes().LoadScene(scene);
+}
+
+void GameManager::ReloadScene() { eng::Engine::Get().scenes().LoadScene(actualScene); }
+
+void GameManager::ReloadScene(float time) {
+    if (deathReloadSceneClick) return;
+    StartNextScene(time, actualScene);
+}
+
+void GameManager::DeathPlayerReloadScenenow() {
+    ShowLoadingScreen();
+    deathReloadSceneClick = true;
+    StartNextScene(LoadingDelay, actualScene);
+}
+
+void GameManager::NextScene() {
+    if (!lastLevel) ShowLoadingScreen();
+    NextSceneEnum(LoadingDelay);
+}
+
+void GameManager::NextSceneEnum(float time) { StartCoroutine(NextSceneAfter(time)); }
+
+eng::Seq GameManager::NextSceneAfter(float time) {
+    co_await eng::Wait(time);
+    if (!lastLevel) {
+        eng::Engine::Get().scenes().LoadScene(nextScene);
+        co_return;
+    }
+    if (ui::UIManager* hud = Hud()) SetActive(lastLevelGame ? hud->popUpEngGameFinal : hud->popUpEndGame, true);
+}
+
+void GameManager::ReturnFirstLevel(const std::string& nameLevel) {
+    ShowLoadingScreen();
+    StartNextScene(FirstLevelDelay, nameLevel);
+}
+
+void GameManager::NextFinalScene() {
+    ShowLoadingScreen();
+    StartNextScene(FinalSceneDelay, FinalSceneName);
+}
+
+void GameManager::ReloadChoseSkin() {
+    ShowLoadingScreen();
+    StartNextScene(FirstLevelDelay, actualScene);
+}
+
+void GameManager::MenuScene() { eng::Engine::Get().scenes().LoadScene(MenuSceneName); }
+
+void GameManager::LoadScene(const std::string& nameScene) { eng::Engine::Get().scenes().LoadScene(nameScene); }
+
+void GameManager::GoSceneConfig() {
+    ui::UIManager* hud = Hud();
+    const eng::InputField* field = hud ? hud->configLevelInputField.Get() : nullptr;
+    if (!field || field->text().empty()) return;
+    // The typed text only ever selects a scene of the content's list.
+    const std::string scene = LevelScenePrefix + field->text();
+    if (!eng::Engine::Get().scenes().Exists(scene)) {
+        eng::Log::Warning("GoSceneConfig: no scene named '" + scene + "'");
+        return;
+    }
+    ShowLoadingScreen();
+    StartNextScene(ConfigSceneDelay, scene);
+}
+
+void GameManager::CloseLastLevel() { StartCoroutine(QuitAfter(QuitDelay)); }
+
+eng::Seq GameManager::QuitAfter(float time) {
+    co_await eng::Wait(time);
+    eng::Application::Quit();
+}
+
+void GameManager::ActiveAnimLoadAuto(float preTimeAnim) { StartCoroutine(LoadingScreenAfter(preTimeAnim)); }
+
+eng::Seq GameManager::LoadingScreenAfter(float preTimeAnim) {
+    co_await eng::Wait(preTimeAnim);
+    if (!deathReloadSceneClick) ShowLoadingScreen();
+}
+
+// ---- death choices ----------------------------------------------------------------------------
+
+bool GameManager::AcceptDeathChoice(int priceDimond) {
+    if (deathChoiceAccepted) return false;
+    if (priceDimond > 0) {
+        data::Valores* record = Record();
+        if (!record || record->diamond < priceDimond) return false;
+        record->diamond -= priceDimond;
+    }
+    deathChoiceAccepted = true;
+    return true;
+}
+
+bool GameManager::RetryToScene(int priceDimond, const std::string& scene) {
+    if (!AcceptDeathChoice(priceDimond)) return false;
+    if (soLogoHaybolt) {
+        soLogoHaybolt->boolNextLevel = true;
+        soLogoHaybolt->lockedLevel = intSubFases;
+    }
+    StartNextScene(RetryDelay, scene);
+    ShowLoadingScreen();
+    if (ui::UIManager* hud = Hud()) hud->desabledTime = false;
+    return true;
+}
+
+void GameManager::AfterDeathSelectContinue() { RetryToScene(valorReviveDimond, actualScene); }
+
+void GameManager::AfterDeathSelectPay() { RetryToScene(0, actualScene); }
+
+void GameManager::ButtonNextScene() { RetryToScene(valorNextLevelDimond, nextScene); }
+
+// The countdown holds while the video plays; only a video watched to the end pays out.
+void GameManager::AsdRevive() {
+    if (deathChoiceAccepted) return;
+    if (ui::UIManager* hud = Hud()) hud->IsAds = true;
+    publisher::MineSDKManager::ShowReward([self = eng::Handle<GameManager>(this)] {
+        if (GameManager* manager = self.Get()) manager->RewardAdRevive();
+    });
+}
+
+void GameManager::RewardAdRevive() {
+    if (!RetryToScene(0, actualScene)) return;
+    audio::SoundManager* sound = Sound();
+    if (!sound) return;
+    sound->ClockTime(false);
+    sound->volOtherAudioClipPressButton = 0.5f;
+    sound->pitchOtherAudioClipPressButton = 1;
+    sound->PayRevive();
+}
+
+void GameManager::AfterDeathSelectX(float timeLoad) {
+    if (!AcceptDeathChoice(0)) return;
+    StartNextScene(timeLoad, reloadFase);
+    ActiveAnimLoadAuto(timeLoad - LoadingDelay);
+    if (ui::UIManager* hud = Hud()) hud->desabledTime = false;
+}
+
+void GameManager::BoolResetSoLogoHaybolt(bool active) {
+    if (!soLogoHaybolt) return;
+    if (soLogoHaybolt->lockedLevel == intSubFases) {
+        soLogoHaybolt->boolNextLevel = active;
+        soLogoHaybolt->lockedLevel = 0;
+    }
+    if (intSubFases == 3) soLogoHaybolt->ResetAllValors();
+}
+
+void GameManager::UiDeathPlayer() {
+    if (PlayerControl* player = myPlayer.Get()) player->UiHudDeathPlayer();
+}
+
+// ---- rewards ----------------------------------------------------------------------------------
+
+void GameManager::WinDoubleCoins() { DoubleCoinsAnim(); }
+
+void GameManager::DoubleCoinsAnim() {
+    if (doubleCoinsStarted) return;
+    doubleCoinsStarted = true;
+    StartCoroutine(CountCoinsTwice());
+}
+
+// The level's coins are paid a second time, all at once, so leaving the win screen early loses
+// nothing; the win screen then counts the level's coins and the balance up to what was paid.
+eng::Seq GameManager::CountCoinsTwice() {
+    const int coins = allCoinsInLevel;
+    if (coins <= 0) co_return;
+    actualCoinsInLevel = coins;
+    data::Valores* record = Record();
+    const int before = record ? record->actualCoins : 0;
+    if (record) record->actualCoins = before + coins;
+    if (shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) shop->ActiveAnimLoja();
+    for (int step = 1; step <= coins; ++step) {
+        co_await eng::Wait(CoinCountStep);
+        ++actualCoinsInLevel;
+        ui::UIManager* hud = Hud();
+        if (!hud) continue;
+        SetText(hud->textTimeAfterWinCoinsInLevel, std::to_string(actualCoinsInLevel));
+        SetText(hud->textTimeAfterWinActualCoins, std::to_string(before + step));
+        if (step == coins)
+            if (eng::Animator* background = hud->anWinBackGround.Get()) background->SetEnabled(false);
+    }
+}
+
+void GameManager::CoinsInSocialMedia(int socialMedia) {
+    const int link = socialMedia - 1;
+    data::Valores* record = Record();
+    if (record && link >= 0 && link < data::Valores::SocialMidiaCount && !record->IsSocialMidiaRewarded(link)) {
+        record->actualCoins += SocialMediaReward;
+        if (ui::UIManager* hud = Hud()) SetActive(hud->popUpThanks, true);
+        record->SetSocialMidiaRewarded(link, true);
+    }
+    NumberOfCoinsUI();
+    if (ui::UIManager* hud = Hud()) hud->SocialMediesEnabled();
+}
+
+// ---- settings ---------------------------------------------------------------------------------
+
+void GameManager::ConfigVibration(bool activeVibration) {
+    valorVibration = activeVibration ? setValorVibration : 0;
+    if (data::Valores* record = Record()) record->vibrationActive = activeVibration;
+}
+
+void GameManager::ConfigBaterry(bool activeShadow) {
+    if (data::Valores* record = Record()) record->shadowActive = activeShadow;
+    StartBaterry();
+}
+
+// A change of difficulty starts the game again from its first level.
+void GameManager::ActiveHard(bool active) {
+    ReturnFirstLevel(FirstLevelScene);
+    if (data::Valores* record = Record()) {
+        record->actualLevel = 1;
+        record->dificuty = active ? 1 : 0;
+    }
+    if (soLogoHaybolt) soLogoHaybolt->ResetAllValors();
+}
+
+void GameManager::RateUs(const std::string& site) { eng::WebAddress::Open(site); }
+
+// ---- sounds -----------------------------------------------------------------------------------
+
+void GameManager::SfxActive(bool active) {
+    if (audio::SoundManager* sound = Sound()) sound->SfxActive(active);
+}
+
+void GameManager::DownVolMusic(bool down) {
+    if (audio::SoundManager* sound = Sound()) sound->DownVolMusic(down);
+}
+
+void GameManager::ClockTime(bool active) {
+    if (audio::SoundManager* sound = Sound()) sound->ClockTime(active);
+}
+
+void GameManager::ButtonPress() {
+    if (audio::SoundManager* sound = Sound()) sound->ButtonPress();
+}
+
+void GameManager::PayRevive() {
+    if (audio::SoundManager* sound = Sound()) sound->PayRevive();
+}
+
+void GameManager::OtherAudioClipPressButton(std::shared_ptr<eng::AudioClipData> aclip) {
+    if (audio::SoundManager* sound = Sound()) sound->OtherAudioClipPressButton(std::move(aclip));
+}
+
+void GameManager::VolOtherAudioClipPressButton(float volume) {
+    if (audio::SoundManager* sound = Sound()) sound->volOtherAudioClipPressButton = volume;
+}
+
+void GameManager::PitchOtherAudioClipPressButton(float pitch) {
+    if (audio::SoundManager* sound = Sound()) sound->pitchOtherAudioClipPressButton = pitch;
+}
+
+} // namespace board

@@ -1,0 +1,30 @@
+#pragma once
+// Builds the board from the level image when the level starts: one tile per pixel, the tile chosen
+// by the pixel's colour, at world (column, 0, row) under the object named "World".
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "game/board/ColorTable.h"
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+
+namespace board {
+
+class LevelLoader : public eng::Component {
+public:
+    std::shared_ptr<eng::Image> levelTexture;
+    eng::Template nullreference;
+    eng::Handle<eng::GameObject> afilliete;
+    // The colour slots (branco ... cinza07), in the order of the colour table.
+    std::array<eng::Template, ColorTable::SlotCount> slots;
+
+    void Start() override;
+
+    const eng::Template& GetTileBasedOnColor(eng::Rgba color) const;
+    // The name of the first slot the image uses that holds no template, if any.
+    std::optional<std::string_view> EmptySlotInUse() const;
+};
+
+} // namespace board

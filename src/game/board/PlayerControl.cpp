@@ -1,0 +1,565 @@
+#include "game/board/PlayerControl.h"
+
+#include <sstream>
+
+#include "game/audio/SoundManager.h"
+#include "game/board/GameManager.h"
+#include "game/board/LevelParts.h"
+#include "game/board/SOLogoHaybolt.h"
+#include "game/data/Valores.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/Network.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/hazards/FatherBoresHunter.h"
+#include "game/shop/SOPlayer.h"
+#include "game/ui/TimeCompeticao.h"
+#include "game/ui/UIManager.h"
+
+namespace board {
+
+MUD_COMPONENT(PlayerControl) {
+    t.Field("swipeDeadzone", &PlayerControl::swipeDeadzone)
+        .Field("swipeSensitivityText", &PlayerControl::swipeSensitivityText)
+        .Field("speed", &PlayerControl::speed)
+        .Field("bxSizeColisionBox", &PlayerControl::bxSizeColisionBox)
+        .Field("mySO", &PlayerControl::mySO)
+        .Field("skinHemete", &PlayerControl::skinHemete)
+        .Op("VelocityUp", &PlayerControl::VelocityUp)
+        .Op("VelocityDown", &PlayerControl::VelocityDown)
+        .Op("VelocityRight", &PlayerControl::VelocityRight)
+        .Op("VelocityLeft", &PlayerControl::VelocityLeft)
+        .Op("VelocityZeroPause", &PlayerControl::VelocityZeroPause)
+        .Op("VelocityZero", &PlayerControl::VelocityZero)
+        .Op("ActiveAllVariables", &PlayerControl::ActiveAllVariables)
+        .Op("AddToSwipeSensitiity", &PlayerControl::AddToSwipeSensitiity)
+        .Op("SO_StartPlayer", &PlayerControl::SO_StartPlayer)
+        .Op("DeathPlayer", &PlayerControl::DeathPlayer)
+        .Op("UiHudDeathPlayer", &PlayerControl::UiHudDeathPlayer)
+        .Op("RevivePlayer", &PlayerControl::RevivePlayer)
+        .Op("ActiveWin", &PlayerControl::ActiveWin)
+        .Op("WinAnimationPlay", &PlayerControl::WinAnimationPlay)
+        .Op("DesabledMyBoxs", &PlayerControl::DesabledMyBoxs)
+        .Op("ActiveAnimAndDesabledBoxStick", &PlayerControl::ActiveAnimAndDesabledBoxStick)
+        .Op("AddPositionPlayerInBoris", &PlayerControl::AddPositionPlayerInBoris)
+        .Op("ActiveBuffGate", static_cast<void (PlayerControl::*)(bool)>(&PlayerControl::ActiveBuffGate))
+        .Op("SetSpeedInPause", &PlayerControl::SetSpeedInPause)
+        .Op("ClearTrailRenderer", &PlayerControl::ClearTrailRenderer);
+}
+
+// One move direction: the screen axis a swipe follows, the world axis of the slide and
+// the yaw the visual object takes.
+struct PlayerControl::Direction {
+    eng::Vec2 screenAxis;
+    eng::Vec3 worldAxis;
+    float yaw;
+};
+
+namespace {
+
+constexpr float AxisTolerance = 0.9f; // cos of about 25.8 degrees
+constexpr float ImpactSfxPause = 0.1f;
+constexpr float SettleDelay = 0.01f;
+constexpr float DeathOfferPoll = 0.5f;
+constexpr float FirstSubLevelReloadDelay = 1.0f;
+constexpr float DeathNoticeTime = 2.0f;
+constexpr int LastLevelWithSkipOffer = 60;
+// Swipes are tested in this order; a unit step can only match one of them.
+constexpr int SwipeOrder[] = {PlayerControl::MoveRight, PlayerControl::MoveLeft, PlayerControl::MoveUp,
+                              PlayerControl::MoveDown};
+
+} // namespace
+
+const PlayerControl::Direction& PlayerControl::DirectionOf(int moveCode) {
+    static const Direction directions[] = { // by move code: up, down, right, left
+        {{0, 1}, {0, 0, 1}, 0},
+        {{0, -1}, {0, 0, -1}, 180},
+        {{1, 0}, {1, 0, 0}, 90},
+        {{-1, 0}, {-1, 0, 0}, -90},
+    };
+    return directions[moveCode - MoveUp];
+}
+
+bool& PlayerControl::MoveFlag(int moveCode) {
+    switch (moveCode) {
+    case MoveUp: return blUp;
+    case MoveDown: return blDown;
+    case MoveRight: return blRight;
+    default: return blLeft;
+    }
+}
+
+bool& PlayerControl::DirectionFreeFlag(int moveCode) {
+    switch (moveCode) {
+    case MoveUp: return blUpTrigger;
+    case MoveDown: return blDownTrigger;
+    case MoveRight: return blRightTrigger;
+    default: return blLeftTrigger;
+    }
+}
+
+// ---- creation and start -----------------------------------------------------------------------
+
+void PlayerControl::Awake() {
+    if (!instance) instance = this;
+    eng::Transform& own = transform();
+    if (own.childCount() > 0) {
+        eng::Transform& visual = *own.GetChild(0);
+        persona = &visual.gameObject();
+        if (visual.childCount() > 0) {
+            eng::GameObject& mesh = visual.GetChild(0)->gameObject();
+            myMesh = mesh.GetComponent<eng::MeshFilter>();
+            myMeshRenderer = mesh.GetComponent<eng::MeshRenderer>();
+        }
+        if (visual.childCount() > 2) {
+            psBackTrans = &visual.GetChild(2)->gameObject();
+            if (visual.GetChild(2)->childCount() > 0)
+                psTrail = visual.GetChild(2)->GetChild(0)->gameObject().GetComponent<eng::ParticleSystem>();
+        }
+        if (visual.childCount() > 5) myFireTrail = &visual.GetChild(5)->gameObject();
+    }
+    if (own.childCount() > 1) {
+        eng::Transform& trail = *own.GetChild(1);
+        myTrailTrans = &trail.gameObject();
+        if (trail.childCount() > 0) myTrailRederer = trail.GetChild(0)->gameObject().GetComponent<eng::TrailRenderer>();
+    }
+    gameObject().SetLayer(PlayerLayer);
+}
+
+void PlayerControl::Start() {
+    firstPoistion = transform().position();
+    myBx = GetComponent<eng::BoxCollider>();
+    myAnim = GetComponent<eng::Animator>();
+    myRb = GetComponent<eng::Rigidbody>();
+    if (eng::BoxCollider* box = myBx.Get()) bxSizeNormal = box->size();
+    if (mySO && mySO->myMesh) SO_StartPlayer();
+    ShowSwipeDeadzone();
+}
+
+void PlayerControl::SO_StartPlayer() {
+    if (eng::MeshFilter* mesh = myMesh.Get()) mesh->SetMesh(mySO->myMesh);
+    if (eng::MeshRenderer* renderer = myMeshRenderer.Get()) renderer->SetMaterial(mySO->myMaterial);
+    eng::GameObject* back = psBackTrans.Get();
+    if (mySO->gopsBack && back) eng::Instantiate(mySO->gopsBack, &back->transform());
+    eng::GameObject* trail = myTrailTrans.Get();
+    if (mySO->gotrTrail && trail) eng::Instantiate(mySO->gotrTrail, &trail->transform());
+    const data::Valores* record = Record();
+    const int skin = record ? record->actualSkin : 0;
+    if (skin >= 0 && skin < static_cast<int>(skinHemete.size())) SetActive(skinHemete[static_cast<size_t>(skin)], true);
+}
+
+void PlayerControl::ShowSwipeDeadzone() {
+    eng::Text* text = swipeSensitivityText.Get();
+    if (!text) return;
+    std::ostringstream shown; // shortest form: 0.5, not 0.500000
+    shown << swipeDeadzone;
+    text->text = shown.str();
+}
+
+void PlayerControl::AddToSwipeSensitiity(int x) {
+    swipeDeadzone += static_cast<float>(x);
+    ShowSwipeDeadzone();
+}
+
+// ---- input --------------------------------------------------------------------------------------
+
+void PlayerControl::Update() {
+    if (GameManager::Frozen() || playerInAnim) return;
+    TouchInputsHandler();
+    MovementBoolVerifier();
+}
+
+void PlayerControl::TouchInputsHandler() {
+    const std::vector<eng::Touch>& touches = eng::Input::touches();
+    if (!swipeFingerId) {
+        if (touches.empty()) return;
+        swipeFingerId = touches.front().fingerId;
+        previousTouchPosition = {0, 0};
+        currentTouchPosition = touches.front().position;
+        isSwiping = true;
+        return;
+    }
+    const eng::Touch* tracked = nullptr;
+    for (const eng::Touch& touch : touches)
+        if (touch.fingerId == *swipeFingerId) {
+            tracked = &touch;
+            break;
+        }
+    if (!tracked) {
+        isSwiping = false;
+        swipeFingerId.reset();
+        return;
+    }
+    if (!isSwiping) return;
+    if (tracked->phase == eng::TouchPhase::Ended) {
+        isSwiping = false;
+        swipeFingerId.reset();
+        currentTouchPosition = previousTouchPosition = {0, 0};
+    } else if (tracked->phase == eng::TouchPhase::Moved) {
+        previousTouchPosition = currentTouchPosition;
+        currentTouchPosition = tracked->position;
+        eng::Vec2 unusedDirection{0, 0};
+        float unusedDistance = 0;
+        ValidadeVovivMovement(unusedDirection, unusedDistance);
+    }
+}
+
+bool PlayerControl::ValidadeVovivMovement(eng::Vec2& /*swipeDirection*/, float& swipeDistance) {
+    const eng::Vec2 step = currentTouchPosition - previousTouchPosition;
+    const float length = glm::length(step);
+    const eng::Vec2 direction = length > 1e-5f ? step / length : eng::Vec2(0, 0);
+    swipeDistance = length;
+    if (length < swipeDeadzone * (eng::Time::deltaTime() * 50.0f)) return false;
+    for (int code : SwipeOrder) {
+        if (glm::dot(direction, DirectionOf(code).screenAxis) < AxisTolerance) continue;
+        if (DirectionFreeFlag(code) && activeCollision && !MoveFlag(code)) StartSlide(code);
+        break;
+    }
+    return true;
+}
+
+void PlayerControl::StartSlide(int moveCode) {
+    MoveFlag(moveCode) = true;
+    SetAction(true);
+    Turn(moveCode);
+    SetBoxSize(bxSizeColisionBox);
+    GridSnap();
+}
+
+// ---- sliding ------------------------------------------------------------------------------------
+
+void PlayerControl::MovementBoolVerifier() {
+    for (int code : SwipeOrder) {
+        if (!MoveFlag(code)) continue;
+        ActiveAnimAndDesabledBoxStick();
+        SetVelocityToward(code);
+        lastMovePlayer = code;
+        activeCollision = false;
+        inMove = true;
+        PlayTrail();
+    }
+}
+
+void PlayerControl::SetVelocityToward(int moveCode) {
+    const float v = speed * 100.0f * eng::Time::fixedDeltaTime();
+    const eng::Vec3 axis = DirectionOf(moveCode).worldAxis;
+    eng::Vec3 velocity = Velocity();
+    // Only the axis of the move is driven; the others keep what the physics gave them.
+    if (axis.x != 0) velocity.x = axis.x * v;
+    if (axis.z != 0) velocity.z = axis.z * v;
+    SetVelocity(velocity);
+}
+
+void PlayerControl::Launch(int moveCode) {
+    SetVelocityToward(moveCode);
+    Turn(moveCode);
+    SetAction(true);
+    lastMovePlayer = moveCode;
+    lastCallMyRB = moveCode;
+}
+
+void PlayerControl::VelocityUp() { Launch(MoveUp); }
+void PlayerControl::VelocityDown() { Launch(MoveDown); }
+void PlayerControl::VelocityRight() { Launch(MoveRight); }
+void PlayerControl::VelocityLeft() { Launch(MoveLeft); }
+void PlayerControl::VelocityZeroPause() { SetVelocity({0, 0, 0}); }
+
+void PlayerControl::VelocityZero() {
+    SetVelocity({0, 0, 0});
+    if (eng::GameObject* visual = persona.Get()) visual->SetActive(false);
+}
+
+void PlayerControl::Turn(int moveCode) {
+    if (eng::GameObject* visual = persona.Get())
+        visual->transform().SetLocalEulerAngles({0, DirectionOf(moveCode).yaw, 0});
+}
+
+eng::Vec3 PlayerControl::Velocity() const {
+    const eng::Rigidbody* body = myRb.Get();
+    return body ? body->velocity : eng::Vec3(0, 0, 0);
+}
+
+void PlayerControl::SetVelocity(const eng::Vec3& velocity) {
+    if (eng::Rigidbody* body = myRb.Get()) body->velocity = velocity;
+}
+
+void PlayerControl::GridSnap() {
+    const eng::Vec3 p = transform().position();
+    transform().SetPosition({eng::RoundHalfEven(p.x), p.y, eng::RoundHalfEven(p.z)});
+}
+
+void PlayerControl::SetBoxSize(const eng::Vec3& size) {
+    if (eng::BoxCollider* box = myBx.Get()) box->SetSize(size);
+}
+
+void PlayerControl::SetAction(bool sliding) {
+    if (eng::Animator* anim = myAnim.Get()) anim->SetBool("Action", sliding);
+}
+
+void PlayerControl::PlayTrail() {
+    if (eng::ParticleSystem* trail = psTrail.Get(); trail && !trail->isPlaying()) trail->Play();
+}
+
+void PlayerControl::StopTrail() {
+    if (eng::ParticleSystem* trail = psTrail.Get()) trail->Stop();
+}
+
+void PlayerControl::ClearMoveFlags() { blRight = blLeft = blUp = blDown = false; }
+
+void PlayerControl::TriggerChild(int numberChild, bool blTrigger) {
+    switch (numberChild) {
+    case SensorRight: blRightTrigger = blTrigger; break;
+    case SensorLeft: blLeftTrigger = blTrigger; break;
+    case SensorUp: blUpTrigger = blTrigger; break;
+    case SensorDown: blDownTrigger = blTrigger; break;
+    default: break;
+    }
+}
+
+void PlayerControl::ActiveAllVariables() { blRightTrigger = blLeftTrigger = blUpTrigger = blDownTrigger = true; }
+
+// ---- contacts -----------------------------------------------------------------------------------
+
+void PlayerControl::OnCollisionEnter(const eng::Collision& collision) {
+    eng::GameObject& other = *collision.gameObject;
+    if (other.CompareTag("Wall"))
+        WallStop(other);
+    else if (other.CompareTag("Damage") || other.CompareTag("Hunter"))
+        DeathContact();
+    else if (other.CompareTag("ET"))
+        BounceBack();
+    else if (other.CompareTag("Portal")) {
+        VelocityZeroPause();
+        StopTrail();
+    }
+}
+
+void PlayerControl::WallStop(eng::GameObject& wall) {
+    if (desabledImpactSfx) {
+        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->ShockWall();
+        desabledImpactSfx = false;
+        StartCoroutine(ReleaseImpactSfx());
+    }
+    hazards::FatherBoresHunter* hunters = hazards::FatherBoresHunter::instance.Get();
+    if (!firstChock && hunters) {
+        hunters->ActiveAllBoris();
+        firstChock = true;
+    }
+    activeCollision = true;
+    StartCoroutine(SettleAfterStop());
+    if (playAnimChoque) playerInAnim = false;
+    ClearMoveFlags();
+    SetAction(false);
+    SetVelocity({0, 0, 0});
+    StopTrail();
+    AddPositionPlayerInBoris();
+    SetBoxSize(wall.name() == "BlocoQueRoda" ? bxSizeColisionBox : bxSizeNormal);
+    GridSnap();
+}
+
+eng::Seq PlayerControl::ReleaseImpactSfx() {
+    co_await eng::Wait(ImpactSfxPause);
+    desabledImpactSfx = true;
+}
+
+// The sensors report blocked sides again at their next step, so every side starts out free.
+eng::Seq PlayerControl::SettleAfterStop() {
+    co_await eng::Wait(SettleDelay);
+    inMove = false;
+    ActiveAllVariables();
+}
+
+void PlayerControl::DeathContact() {
+    if (win) return;
+    DeathPlayer(0);
+    StopTrail();
+    if (ui::TimeCompeticao* competition = ui::TimeCompeticao::instance.Get()) competition->DeathPlusPlus();
+    if (sfxDeathPlayer) {
+        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->LoseGame();
+        sfxDeathPlayer = false;
+    }
+}
+
+// The animal slides back the way it came, on the launch velocity alone.
+void PlayerControl::BounceBack() {
+    SetVelocity({0, 0, 0});
+    StopTrail();
+    switch (lastMovePlayer) {
+    case MoveUp: blUp = false; VelocityDown(); break;
+    case MoveDown: blDown = false; VelocityUp(); break;
+    case MoveRight: blRight = false; VelocityLeft(); break;
+    case MoveLeft: blLeft = false; VelocityRight(); break;
+    default: break;
+    }
+}
+
+void PlayerControl::OnTriggerEnter(eng::Collider& other) {
+    eng::GameObject& zone = other.gameObject();
+    if (zone.CompareTag("Win")) {
+        if (GameManager* manager = GameManager::instance.Get()) manager->WinGame();
+    } else if (zone.CompareTag("Colectable")) {
+        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Colectables();
+        ActiveBuffGate(true);
+    }
+}
+
+// ---- death, win and couplings ---------------------------------------------------------------------
+
+void PlayerControl::DeathPlayer(int /*deathNumber*/) {
+    SetVelocity({0, 0, 0});
+    DesabledMyBoxs(false);
+    ActiveAnimAndDesabledBoxStick();
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(true);
+    GameManager* manager = GameManager::instance.Get();
+    if (manager && manager->intSubFases == 1)
+        StartCoroutine(RestartFirstSubLevel());
+    else
+        UiHudDeathPlayer();
+    if (manager) manager->endGame = true;
+    if (eng::Animator* anim = myAnim.Get()) anim->Play("Stunned");
+    StopTrail();
+    activeCollision = false;
+    ClearMoveFlags();
+    if (manager) manager->dead = true;
+}
+
+// Sub-level 1 starts again by itself; while the offer to skip the level is on screen it waits
+// for the offer to close. The first death of a run unlocks that offer for the deaths after it.
+eng::Seq PlayerControl::RestartFirstSubLevel() {
+    GameManager* manager = GameManager::instance.Get();
+    if (!manager) co_return;
+    SOLogoHaybolt* progress = manager->soLogoHaybolt.get();
+    const data::Valores* record = Record();
+    ui::UIManager* hud = Hud();
+    if (progress && record && hud && progress->boolNextLevel && record->diamond >= manager->valorNextLevelDimond &&
+        progress->lockedLevel == 1 && record->actualLevel <= LastLevelWithSkipOffer)
+        SetActive(hud->popUpWatchAdsNextLevel, true);
+    if (activeNewDeath) {
+        do co_await eng::Wait(DeathOfferPoll);
+        while (Hud() && IsShown(Hud()->popUpWatchAdsNextLevel));
+        activeNewDeath = false;
+    }
+    manager = GameManager::instance.Get();
+    if (!manager) co_return;
+    manager->AfterDeathSelectX(FirstSubLevelReloadDelay);
+    if (ui::UIManager* shown = Hud()) SetActive(shown->deathStage1Reload, true);
+    if (progress && !progress->boolNextLevel) {
+        progress->boolNextLevel = true;
+        progress->lockedLevel = manager->intSubFases;
+    }
+}
+
+void PlayerControl::UiHudDeathPlayer() {
+    ui::UIManager* hud = Hud();
+    if (!hud) return;
+    SetActive(hud->uiDeathHud, true);
+    if (const data::Valores* record = Record()) SetText(hud->txCoinAfterDeath, std::to_string(record->actualCoins));
+    if (!activeOneDeath) {
+        SetActive(hud->deathStage2_3Reload, true);
+        StartCoroutine(HideDeathNotice());
+        activeOneDeath = true;
+    }
+    SetActive(hud->uiInGame, false);
+    if (!eng::Network::IsReachable()) hud->DisableAdButtons();
+}
+
+eng::Seq PlayerControl::HideDeathNotice() {
+    co_await eng::Wait(DeathNoticeTime);
+    if (ui::UIManager* hud = Hud()) SetActive(hud->deathStage2_3Reload, false);
+}
+
+// The animal stands at its start again, whole and ready for a swipe: nothing drives it, every
+// side counts as free until the sensors report, and the level runs on.
+void PlayerControl::RevivePlayer() {
+    const eng::Vec3 p = transform().position();
+    transform().SetPosition({firstPoistion.x, p.y, firstPoistion.z});
+    SetVelocity({0, 0, 0});
+    ClearMoveFlags();
+    activeCollision = true;
+    inMove = false;
+    ActiveAllVariables();
+    SetAction(false);
+    SetBoxSize(bxSizeNormal);
+    if (eng::ParticleSystem* trail = psTrail.Get()) {
+        trail->Stop();
+        trail->Clear();
+    }
+    ClearTrailRenderer();
+    if (eng::Animator* anim = myAnim.Get()) anim->Play("idle");
+    if (GameManager* manager = GameManager::instance.Get()) {
+        manager->endGame = false;
+        manager->dead = false;
+    }
+    if (ui::UIManager* hud = Hud()) {
+        SetActive(hud->uiDeathHud, false);
+        SetActive(hud->uiInGame, true);
+        hud->TimeAfterChoseZero();
+    }
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(false);
+    DesabledMyBoxs(true);
+    sfxDeathPlayer = true;
+}
+
+void PlayerControl::ActiveWin() { win = true; }
+
+void PlayerControl::WinAnimationPlay() {
+    if (eng::Animator* anim = myAnim.Get()) anim->Play("WinAimation");
+    if (const GameManager* manager = GameManager::instance.Get()) {
+        const eng::Vec3 p = transform().position();
+        transform().SetPosition({manager->lastSquadPosition.x, p.y, manager->lastSquadPosition.z});
+    }
+    ActiveAnimAndDesabledBoxStick();
+    SetVelocity({0, 0, 0});
+    DesabledMyBoxs(false);
+}
+
+void PlayerControl::DesabledMyBoxs(bool active) {
+    for (eng::BoxCollider* box : gameObject().GetComponents<eng::BoxCollider>()) box->SetEnabled(active);
+}
+
+// Whatever carries the animal lets it go: it leaves its parent.
+void PlayerControl::ActiveAnimAndDesabledBoxStick() {
+    if (!transform().parent()) return;
+    transform().SetParent(nullptr);
+}
+
+void PlayerControl::AddPositionPlayerInBoris() {
+    if (hazards::FatherBoresHunter* hunters = hazards::FatherBoresHunter::instance.Get())
+        hunters->AddPosBoresList(transform().position());
+}
+
+void PlayerControl::ActiveBuffGate(bool buffReturn) {
+    activeBuff = buffReturn;
+    if (eng::GameObject* fire = myFireTrail.Get()) fire->SetActive(activeBuff);
+    if (eng::GameObject* back = psBackTrans.Get()) back->SetActive(!activeBuff);
+    if (eng::GameObject* trail = myTrailTrans.Get()) trail->SetActive(!activeBuff);
+}
+
+// A pause holds the animal where it is; its end gives back the velocity the pause took, so a
+// standing animal stays standing and a launched one carries on.
+void PlayerControl::SetSpeedInPause(bool pause) {
+    if (pause) {
+        if (!velocityBeforePause) velocityBeforePause = Velocity();
+        VelocityZeroPause();
+        return;
+    }
+    if (!velocityBeforePause) return;
+    SetVelocity(*velocityBeforePause);
+    velocityBeforePause.reset();
+}
+
+void PlayerControl::ClearTrailRenderer() {
+    if (eng::TrailRenderer* line = myTrailRederer.Get()) line->Clear();
+}
+
+} // namespace board

@@ -1,0 +1,61 @@
+#include "game/board/SquareMudInGame.h"
+
+#include "game/board/CoinCollectable.h"
+#include "game/board/GameManager.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/Vibration.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/shop/SOPlayer.h"
+
+namespace board {
+
+MUD_COMPONENT(SquareMudInGame) {
+    t.Field("normalMud", &SquareMudInGame::normalMud).Field("mudSo", &SquareMudInGame::mudSo);
+}
+
+namespace {
+// Every square is counted before any square can report the animal.
+constexpr float CountedDelay = 0.01f;
+} // namespace
+
+void SquareMudInGame::Start() {
+    if (const eng::Transform* tile = transform().parent(); tile && tile->childCount() > 0) {
+        const eng::Transform& holder = *tile->GetChild(0);
+        if (holder.gameObject().name() == "Koins" && holder.childCount() > 0)
+            myColect = holder.GetChild(0)->gameObject().GetComponent<CoinCollectable>();
+    }
+    if (transform().childCount() > 0) myChild = transform().GetChild(0)->gameObject().GetComponent<eng::MeshRenderer>();
+    if (eng::MeshRenderer* renderer = myChild.Get()) renderer->material = normalMud;
+    if (mudSo) otherMud = mudSo->myVfx;
+    if (GameManager* manager = GameManager::instance.Get()) manager->SumOfMud();
+    myBox = GetComponent<eng::BoxCollider>();
+    StartCoroutine(SwitchOnBox());
+}
+
+eng::Seq SquareMudInGame::SwitchOnBox() {
+    co_await eng::Wait(CountedDelay);
+    if (eng::BoxCollider* box = myBox.Get()) box->SetEnabled(true);
+}
+
+void SquareMudInGame::OnTriggerEnter(eng::Collider& other) {
+    const eng::GameObject& visitor = other.gameObject();
+    if (visitor.CompareTag("Player")) {
+        GameManager* manager = GameManager::instance.Get();
+        if (manager) manager->lastSquadPosition = transform().position();
+        if (CoinCollectable* coin = myColect.Get()) coin->Collect();
+        eng::Vibration::Vibrate(manager ? manager->valorVibration : 0);
+        Paint();
+    } else if (visitor.CompareTag("Wall")) {
+        Paint();
+    }
+}
+
+void SquareMudInGame::Paint() {
+    if (!active) return;
+    if (eng::MeshRenderer* renderer = myChild.Get()) renderer->material = otherMud;
+    active = false;
+    if (GameManager* manager = GameManager::instance.Get()) manager->SquareMudInLevel();
+}
+
+} // namespace board

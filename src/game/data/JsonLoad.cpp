@@ -1,0 +1,170 @@
+#include "game/data/JsonLoad.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+
+#include "game/data/BinaryFormatterInPersist.h"
+#include "game/data/EM_Json.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/Log.h"
+#include "engine/device/SystemLanguage.h"
+#include "engine/io/DataDir.h"
+#include "engine/io/Files.h"
+
+namespace data {
+
+MUD_COMPONENT(JsonLoad) {
+    t.Field("fileName", &JsonLoad::fileName).Op("SaveDados", &JsonLoad::SaveDados);
+}
+
+namespace {
+
+struct SystemLanguageCode {
+    std::string_view system;
+    int code;
+    std::string_view logLine;
+};
+
+constexpr SystemLanguageCode LanguageCodes[] = {
+    {"en", 0, "O Sistema ta em ingles"},  {"pt", 1, "O Sistema ta em portugues"},
+    {"es", 2, "O Sistema ta em Espanhol"}, {"fr", 3, "O Sistema ta em Francês"},
+    {"de", 4, "O Sistema ta em Alemão"},   {"it", 5, "O Sistema ta em Italiano"},
+};
+
+// Markers that could not be written in this run. Without one, every scene start would look like
+// the first and wipe the progress saved since.
+std::set<std::filesystem::path>& UnwrittenMarkers() {
+    static std::set<std::filesystem::path> markers;
+    return markers;
+}
+
+} // namespace
+
+void JsonLoad::Awake() {
+    if (!instance) {
+        instance = this;
+    }
+    LoadBinary();
+    if (blockStartLoad) {
+        StartLoad();
+    }
+}
+
+// Every component of the scene exists by now, so the shop's cards can be paired with the flags.
+void JsonLoad::Start() { valores.RecalculedList(); }
+
+void JsonLoad::SaveDados() {
+    valores.PadSkinArrays();
+    const std::string file = DataFile().string();
+    std::string error;
+    if (!EM_Json::SaveFromJson(valores, BasePath(), &error)) {
+        eng::Log::Error("Não consegui salvar em: " + file + " (" + error + ")");
+        return;
+    }
+    eng::Log::Info("Estou salvando em: " + file);
+}
+
+bool JsonLoad::LoadDados() {
+    std::string error;
+    if (!EM_Json::LoadFromJson(BasePath(), valores, &error)) {
+        SetAside(DataFile(), error);
+        return false;
+    }
+    valores.ClampToValidRanges();
+    if (!Valores::IsValidLanguage(valores.language)) {
+        IdentifyLanguage();
+    }
+    eng::Log::Info("Estou salvando em: " + DataFile().string());
+    return true;
+}
+
+void JsonLoad::StartLoad() {
+    const bool loaded = eng::files::Exists(DataFile()) && firstOpenApk && LoadDados();
+    if (!loaded) {
+        ResetAsFirstStart();
+    }
+    blockStartLoad = false;
+}
+
+// Only the marker's existence counts; its content is never read.
+void JsonLoad::LoadBinary() {
+    const std::filesystem::path marker = MarkerFile();
+    if (eng::files::Exists(marker)) {
+        firstOpenApk = true;
+        return;
+    }
+    firstOpenApk = UnwrittenMarkers().contains(marker);
+    if (!SaveByanare(true)) {
+        UnwrittenMarkers().insert(marker);
+    }
+    eng::Log::Info("Arquivo Não existe");
+}
+
+bool JsonLoad::SaveByanare(bool firstBeginGame) {
+    const BinaryFormatterInPersist record{firstBeginGame};
+    std::string error;
+    if (!eng::files::WriteAtomic(MarkerFile(), record.Serialized(), &error)) {
+        eng::Log::Error("Não consegui gravar o marcador: " + error);
+        return false;
+    }
+    return true;
+}
+
+void JsonLoad::IdentifyLanguage() {
+    const std::string system = eng::SystemLanguage::Current();
+    const auto* found = std::ranges::find(LanguageCodes, system, &SystemLanguageCode::system);
+    if (found == std::end(LanguageCodes)) {
+        valores.language = 0;
+        eng::Log::Info("O Sistema não tem difinição de lingua");
+        return;
+    }
+    valores.language = found->code;
+    eng::Log::Info(found->logLine);
+}
+
+void JsonLoad::NotificationCardActiveBoolValorCoinsEquals() {
+    valores.valorCoinsEqualPriceSkin = std::ranges::find(valores.whatCardActiveInList, true) !=
+                                       valores.whatCardActiveInList.end();
+}
+
+void JsonLoad::DeleteArchives() {
+    eng::Log::Info("Você deletou o arquivo: " + DataFile().string());
+    for (const std::filesystem::path& file : {MarkerFile(), DataFile()}) {
+        std::string error;
+        if (!eng::files::Delete(file, &error)) {
+            eng::Log::Error("Não consegui deletar: " + error);
+        }
+    }
+}
+
+std::filesystem::path JsonLoad::DataFile() const { return EM_Json::FileOf(BasePath()); }
+
+std::filesystem::path JsonLoad::MarkerFile() const { return BasePath().string() + ".data"; }
+
+std::filesystem::path JsonLoad::BasePath() const { return eng::DataDir::Path() / fileName; }
+
+void JsonLoad::ResetAsFirstStart() {
+    valores.ZeroAll();
+    IdentifyLanguage();
+    SaveDados();
+}
+
+// An unreadable file is kept for whoever wants to rescue it; the game then starts afresh.
+void JsonLoad::SetAside(const std::filesystem::path& file, const std::string& reason) {
+    if (!eng::files::Exists(file)) {
+        return;
+    }
+    const std::filesystem::path copy = file.string() + ".corrupt";
+    std::error_code code;
+    std::filesystem::rename(file, copy, code);
+    if (code) {
+        eng::Log::Error("Arquivo ilegível: " + file.string() + " (" + reason + "); não consegui guardá-lo em " +
+                        copy.string() + ": " + code.message());
+        return;
+    }
+    eng::Log::Error("Arquivo ilegível: " + file.string() + " (" + reason + "); guardado em " + copy.string() +
+                    ", o jogo recomeça do início");
+}
+
+} // namespace data

@@ -1,0 +1,18 @@
+#include "game/hazards/FatherBoresHunter.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace hazards {
+
+MUD_COMPONENT(FatherBoresHunter) { t.Op("ActiveAllBoris", &FatherBoresHunter::ActiveAllBoris); }
+
+void FatherBoresHunter::Start() {
+    if (!instance) instance = this;
+}
+
+void FatherBoresHunter::AddPosBoresList(const eng::Vec3& nextPos) { nextPosBores = nextPos; }
+
+// The hunters themselves come with the hazards; a pack without them has nobody to wake.
+void FatherBoresHunter::ActiveAllBoris() {}
+
+} // namespace hazards

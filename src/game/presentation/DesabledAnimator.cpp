@@ -1,0 +1,91 @@
+#include "game/presentation/DesabledAnimator.h"
+
+#include "game/board/GameManager.h"
+#include "game/board/SOLogoHaybolt.h"
+#include "game/data/JsonLoad.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/UIManager.h"
+
+namespace presentation {
+
+MUD_COMPONENT(DesabledAnimator) {
+    t.Field("myAnim", &DesabledAnimator::myAnim)
+        .Field("buttonAdsAnimPlay", &DesabledAnimator::buttonAdsAnimPlay)
+        .Field("tapWinOrLosepSetActive", &DesabledAnimator::tapWinOrLosepSetActive)
+        .Op("DesabledObject", &DesabledAnimator::DesabledObject)
+        .Op("DesabledAnim", &DesabledAnimator::DesabledAnim)
+        .Op("ActiveAnim", &DesabledAnimator::ActiveAnim)
+        .Op("WinIenumAnimTextCoins", &DesabledAnimator::WinIenumAnimTextCoins)
+        .Op("DeathActiveButtons", &DesabledAnimator::DeathActiveButtons)
+        .Op("ActiveTime", &DesabledAnimator::ActiveTime)
+        .Op("DesabledButtonTap", &DesabledAnimator::DesabledButtonTap)
+        .Op("ActiveButtonAds", &DesabledAnimator::ActiveButtonAds)
+        .Op("ButtonAdsAnimActivePlay", &DesabledAnimator::ButtonAdsAnimActivePlay)
+        .Op("PauseGame", &DesabledAnimator::PauseGame)
+        .Op("DespauseGame", &DesabledAnimator::DespauseGame)
+        .Op("ActivePopUpNextLevel", &DesabledAnimator::ActivePopUpNextLevel);
+}
+
+namespace {
+
+void Switch(const eng::Handle<eng::Animator>& animator, bool on) {
+    if (eng::Animator* a = animator.Get()) a->SetEnabled(on);
+}
+
+void PlayAdsIdle(eng::Animator* animator) {
+    if (animator) animator->Play(DesabledAnimator::AdsIdleState);
+}
+
+void Pause(bool pause) {
+    if (board::GameManager* manager = board::GameManager::instance.Get()) manager->PauseGame(pause);
+}
+
+} // namespace
+
+void DesabledAnimator::DesabledObject() { gameObject().SetActive(false); }
+
+void DesabledAnimator::DesabledAnim() { Switch(myAnim, false); }
+
+void DesabledAnimator::ActiveAnim() { Switch(myAnim, true); }
+
+void DesabledAnimator::WinIenumAnimTextCoins() {
+    if (board::GameManager* manager = board::GameManager::instance.Get()) manager->DoubleCoinsAnim();
+}
+
+void DesabledAnimator::DeathActiveButtons() {
+    if (ui::UIManager* hud = ui::UIManager::instance.Get()) hud->DeathPlayerActiveAnimButtons();
+}
+
+void DesabledAnimator::ActiveTime() {
+    if (ui::UIManager* hud = ui::UIManager::instance.Get()) hud->InstaTimeActive();
+}
+
+void DesabledAnimator::DesabledButtonTap() {
+    if (eng::GameObject* tap = tapWinOrLosepSetActive.Get()) tap->SetActive(false);
+}
+
+void DesabledAnimator::ActiveButtonAds(eng::GameObject* buttonAdsAnim) {
+    if (buttonAdsAnim) PlayAdsIdle(buttonAdsAnim->GetComponent<eng::Animator>());
+}
+
+void DesabledAnimator::ButtonAdsAnimActivePlay() { PlayAdsIdle(buttonAdsAnimPlay.Get()); }
+
+void DesabledAnimator::PauseGame() { Pause(true); }
+
+void DesabledAnimator::DespauseGame() { Pause(false); }
+
+void DesabledAnimator::ActivePopUpNextLevel() {
+    const board::GameManager* manager = board::GameManager::instance.Get();
+    const data::JsonLoad* load = data::JsonLoad::instance.Get();
+    ui::UIManager* hud = ui::UIManager::instance.Get();
+    if (!manager || !manager->soLogoHaybolt || !load || !hud) return;
+    const board::SOLogoHaybolt& run = *manager->soLogoHaybolt;
+    const data::Valores& record = load->valores;
+    if (!run.boolNextLevel || run.lockedLevel != manager->intSubFases || record.actualLevel > LastSkippableLevel ||
+        record.diamond < manager->valorNextLevelDimond)
+        return;
+    if (eng::GameObject* offer = hud->popUpWatchAdsNextLevel.Get()) offer->SetActive(true);
+}
+
+} // namespace presentation

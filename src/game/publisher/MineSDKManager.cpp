@@ -1,0 +1,57 @@
+#include "game/publisher/MineSDKManager.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/Log.h"
+#include "game/publisher/MainThreadWorker.h"
+#include "game/publisher/PublisherKit.h"
+#include "game/ui/UIManager.h"
+
+namespace publisher {
+
+MUD_COMPONENT(MineSDKManager) {}
+
+void MineSDKManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void MineSDKManager::ShowBanner(const std::string& id) { PublisherKit::Get().ShowBanner(id); }
+
+void MineSDKManager::ShowInters() { PublisherKit::Get().ShowInterstitial(); }
+
+void MineSDKManager::ShowBigNative() { PublisherKit::Get().ShowBigNative(); }
+
+void MineSDKManager::ShowHiddenVideo() {
+    PublisherKit::Get().ShowHiddenVideo();
+    eng::Log::Info("特殊激励视频播放");
+}
+
+void MineSDKManager::ShowReward(std::function<void()> action) {
+    PublisherKit& kit = PublisherKit::Get();
+    const MainThreadWorker* worker = MainThreadWorker::instance.Get();
+    if (!worker) eng::Log::Error("no main-thread worker in the scene to hear a rewarded video: none is shown");
+    if (!worker || !kit.IsRewardedVideoReady()) {
+        EndWithoutReward();
+        return;
+    }
+    // The kit may answer from any thread, and a reward changes the scene: the answer goes to the
+    // main thread's queue. The queue is held rather than the worker, so an answer that comes once
+    // the scene has gone is dropped with it.
+    kit.SetRewardedVideoResultHandler([action = std::move(action), jobs = worker->queue()](const std::string& code) {
+        jobs->Add([action, code] { Answer(action, code); });
+    });
+    kit.ShowRewardedVideo();
+}
+
+void MineSDKManager::Answer(const std::function<void()>& action, const std::string& code) {
+    if (code != PublisherKit::RewardEarned) {
+        EndWithoutReward();
+        return;
+    }
+    if (action) action();
+}
+
+void MineSDKManager::EndWithoutReward() {
+    if (ui::UIManager* hud = ui::UIManager::instance.Get()) hud->IsAds = false;
+}
+
+} // namespace publisher

@@ -1,0 +1,38 @@
+#include "game/publisher/ShowAD.h"
+
+#include "game/board/GameManager.h"
+#include "game/data/JsonLoad.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/publisher/MineSDKManager.h"
+
+namespace publisher {
+
+MUD_COMPONENT(ShowAD) {
+    t.Op("ShowBanner", &ShowAD::ShowBanner)
+        .Op("ShowInters", &ShowAD::ShowInters)
+        .Op("ShowReward", &ShowAD::ShowReward)
+        .Op("ShowHiddenVideo", &ShowAD::ShowHiddenVideo)
+        .Op("AddActualCoins", &ShowAD::AddActualCoins);
+}
+
+void ShowAD::ShowBanner() { MineSDKManager::ShowBanner(MineSDKManager::MainBanner); }
+
+void ShowAD::ShowInters() { MineSDKManager::ShowInters(); }
+
+void ShowAD::ShowReward() {
+    MineSDKManager::ShowReward([self = eng::Handle<ShowAD>(this)] {
+        if (ShowAD* control = self.Get()) control->AddActualCoins();
+    });
+}
+
+void ShowAD::ShowHiddenVideo() { MineSDKManager::ShowHiddenVideo(); }
+
+// The menu has no level manager: there the balance shows wherever the menu next reads it.
+void ShowAD::AddActualCoins() {
+    data::JsonLoad* load = data::JsonLoad::instance.Get();
+    if (!load) return;
+    load->valores.actualCoins += RewardCoins;
+    if (board::GameManager* manager = board::GameManager::instance.Get()) manager->NumberOfCoinsUI();
+}
+
+} // namespace publisher

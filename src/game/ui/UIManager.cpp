@@ -1,0 +1,515 @@
+#include "game/ui/UIManager.h"
+
+#include "game/audio/SoundManager.h"
+#include "game/board/GameManager.h"
+#include "game/board/SOLogoHaybolt.h"
+#include "game/data/JsonLoad.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/Application.h"
+#include "engine/device/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/publisher/JobQueue.h"
+#include "game/publisher/MainThreadWorker.h"
+#include "game/ui/HudFormat.h"
+
+namespace ui {
+
+MUD_COMPONENT(UIManager) {
+    t.Field("winHudArcade", &UIManager::winHudArcade)
+        .Field("tapWin", &UIManager::tapWin)
+        .Field("deathStage1Reload", &UIManager::deathStage1Reload)
+        .Field("deathStage2_3Reload", &UIManager::deathStage2_3Reload)
+        .Field("btAdDoubleCoins", &UIManager::btAdDoubleCoins)
+        .Field("anWinButtonAds", &UIManager::anWinButtonAds)
+        .Field("anWinButtonNext", &UIManager::anWinButtonNext)
+        .Field("anWinBackGround", &UIManager::anWinBackGround)
+        .Field("anDimondYouHave", &UIManager::anDimondYouHave)
+        .Field("goNameYouCollected", &UIManager::goNameYouCollected)
+        .Field("goNameAtThisSubLevel", &UIManager::goNameAtThisSubLevel)
+        .Field("imDimondPlus", &UIManager::imDimondPlus)
+        .Field("imBGDimondPlus", &UIManager::imBGDimondPlus)
+        .Field("txYouHaveDimond", &UIManager::txYouHaveDimond)
+        .Field("txDimondPlus", &UIManager::txDimondPlus)
+        .Field("uiDeathHud", &UIManager::uiDeathHud)
+        .Field("btCoinsRevive", &UIManager::btCoinsRevive)
+        .Field("btAdRessurection", &UIManager::btAdRessurection)
+        .Field("anBtCoinsRevive", &UIManager::anBtCoinsRevive)
+        .Field("anBtAdsRevive", &UIManager::anBtAdsRevive)
+        .Field("anTxTime", &UIManager::anTxTime)
+        .Field("textDeathCoinsRevive", &UIManager::textDeathCoinsRevive)
+        .Field("textDeathDimonRevive", &UIManager::textDeathDimonRevive)
+        .Field("txDeathYouHaveDimond", &UIManager::txDeathYouHaveDimond)
+        .Field("popUpWatchAdsNextLevel", &UIManager::popUpWatchAdsNextLevel)
+        .Field("popUpThanks", &UIManager::popUpThanks)
+        .Field("popUpEndGame", &UIManager::popUpEndGame)
+        .Field("popUpEngGameFinal", &UIManager::popUpEngGameFinal)
+        .Field("popUpAdLoading", &UIManager::popUpAdLoading)
+        .Field("popUpAdErrorMessage", &UIManager::popUpAdErrorMessage)
+        .Field("popUpAdLoadingButton", &UIManager::popUpAdLoadingButton)
+        .Field("timeToShowCloseButton", &UIManager::timeToShowCloseButton)
+        .Field("txValorPopUpNextLevel", &UIManager::txValorPopUpNextLevel)
+        .Field("popUpAdLoadingTimerEnabled", &UIManager::popUpAdLoadingTimerEnabled)
+        .Field("popupAdLoadingCancelTimer", &UIManager::popupAdLoadingCancelTimer)
+        .Field("goLoadScream", &UIManager::goLoadScream)
+        .Field("txCoin", &UIManager::txCoin)
+        .Field("txCoinAfterDeath", &UIManager::txCoinAfterDeath)
+        .Field("txLevel", &UIManager::txLevel)
+        .Field("markToggleAnim", &UIManager::markToggleAnim)
+        .Field("uiInGame", &UIManager::uiInGame)
+        .Field("animShopButton", &UIManager::animShopButton)
+        .Field("goSettings", &UIManager::goSettings)
+        .Field("goShop", &UIManager::goShop)
+        .Field("goInicioDeGame", &UIManager::goInicioDeGame)
+        .Field("textTimeAfterDeath", &UIManager::textTimeAfterDeath)
+        .Field("textTimeAfterWinActualCoins", &UIManager::textTimeAfterWinActualCoins)
+        .Field("textTimeAfterWinCoinsInLevel", &UIManager::textTimeAfterWinCoinsInLevel)
+        .Field("afterDeathChooseTime", &UIManager::afterDeathChooseTime)
+        .Field("fixedAfterDeathChooseTime", &UIManager::fixedAfterDeathChooseTime)
+        .Field("desabledTime", &UIManager::desabledTime)
+        .Field("activeRessurectionClockTime", &UIManager::activeRessurectionClockTime)
+        .Field("goSfxEnabledOn", &UIManager::goSfxEnabledOn)
+        .Field("goSfxEnabledOff", &UIManager::goSfxEnabledOff)
+        .Field("goVibrationEnabledOn", &UIManager::goVibrationEnabledOn)
+        .Field("goVibrationEnabledOff", &UIManager::goVibrationEnabledOff)
+        .Field("goBaterryOn", &UIManager::goBaterryOn)
+        .Field("goBaterryOff", &UIManager::goBaterryOff)
+        .Field("spSocialMidiaModify", &UIManager::spSocialMidiaModify)
+        .Field("imSmFacebook", &UIManager::imSmFacebook)
+        .Field("imSmInstagran", &UIManager::imSmInstagran)
+        .Field("imSmTwitter", &UIManager::imSmTwitter)
+        .Field("imSmRateUs", &UIManager::imSmRateUs)
+        .Field("configLevelInputField", &UIManager::configLevelInputField)
+        .Field("shopMyCoins", &UIManager::shopMyCoins)
+        .Field("scrollMySkins", &UIManager::scrollMySkins)
+        .Field("btMoveScrollRight", &UIManager::btMoveScrollRight)
+        .Field("btMoveScrollLeft", &UIManager::btMoveScrollLeft)
+        .Field("btShopInGame", &UIManager::btShopInGame)
+        .Field("animMyPopUpShop", &UIManager::animMyPopUpShop)
+        .Field("imCardBackGround", &UIManager::imCardBackGround)
+        .Field("imSpriteSkinPopUpShop", &UIManager::imSpriteSkinPopUpShop)
+        .Field("txPriceSkinPopUpShop", &UIManager::txPriceSkinPopUpShop)
+        .Field("imNameSkinPopUpShop", &UIManager::imNameSkinPopUpShop)
+        .Field("txButtonShopNotification", &UIManager::txButtonShopNotification)
+        .Field("goPopUpShop", &UIManager::goPopUpShop)
+        .Field("goPopUpShopButtonBuy", &UIManager::goPopUpShopButtonBuy)
+        .Field("goPopUpShopButtonPlay", &UIManager::goPopUpShopButtonPlay)
+        .Field("goPopUpImageCoin", &UIManager::goPopUpImageCoin)
+        .Field("btLanguage", &UIManager::btLanguage)
+        .Field("debugScreenEnabled", &UIManager::debugScreenEnabled)
+        .Field("debugScreenGameObject", &UIManager::debugScreenGameObject)
+        .Field("exitScreen", &UIManager::exitScreen)
+        .Field("txExitScreen", &UIManager::txExitScreen)
+        .Field("IsAds", &UIManager::IsAds)
+        .Field("debugTimer", &UIManager::debugTimer)
+        .Field("fpsCountText", &UIManager::fpsCountText)
+        .Op("WinHud", &UIManager::WinHud)
+        .Op("WinActiveAnimButton", &UIManager::WinActiveAnimButton)
+        .Op("DisableAdButtons", &UIManager::DisableAdButtons)
+        .Op("DeathPlayerActiveAnimButtons", &UIManager::DeathPlayerActiveAnimButtons)
+        .Op("InstaTimeActive", &UIManager::InstaTimeActive)
+        .Op("TimeAfterChoseZero", &UIManager::TimeAfterChoseZero)
+        .Op("SetActiveClockTime", &UIManager::SetActiveClockTime)
+        .Op("SetActiveTime", &UIManager::SetActiveTime)
+        .Op("PitchTime", &UIManager::PitchTime)
+        .Op("ShowPopupAdLoading", &UIManager::ShowPopupAdLoading)
+        .Op("ShowPopupAdErrorMessage", static_cast<void (UIManager::*)(bool)>(&UIManager::ShowPopupAdErrorMessage))
+        .Op("SetLoadingAdCancelButtonActive", &UIManager::SetLoadingAdCancelButtonActive)
+        .Op("CloseAdFailedToLoadPopUp", &UIManager::CloseAdFailedToLoadPopUp)
+        .Op("SocialMediesEnabled", &UIManager::SocialMediesEnabled)
+        .Op("ToggleSoundsEnabled", &UIManager::ToggleSoundsEnabled)
+        .Op("StartColorImageDimond", &UIManager::StartColorImageDimond)
+        .Op("ButtonShopDesabled", &UIManager::ButtonShopDesabled)
+        .Op("ValorScroolBarStart", &UIManager::ValorScroolBarStart)
+        .Op("AnimLevelHud", &UIManager::AnimLevelHud)
+        .Op("ClickButtonCloseProject", &UIManager::ClickButtonCloseProject)
+        .Op("TranslateText", &UIManager::TranslateText)
+        .Op("ExitGame", &UIManager::ExitGame)
+        .Op("DebugScreenAddMessage", &UIManager::DebugScreenAddMessage);
+}
+
+namespace {
+
+constexpr float CountdownExpiryLoadDelay = 0.4f;
+const eng::Color GreyDimondPlus{0.45f, 0.45f, 0.45f, 1};
+const eng::Color GreyDimondPlusBackground{0.7f, 0.7f, 0.7f, 1};
+const eng::Color GreyDimondPlusText{0.6f, 0.6f, 0.6f, 1};
+
+// Animation states the HUD plays.
+constexpr const char* LoadDownBeginAnim = "LoadDownBeginAnim";
+constexpr const char* ButtonAdsEndGameIdle = "ButtonAdsEndGameIdle";
+constexpr const char* ButtonCoinIdleEndGame = "ButtonCoinIdleEndGame";
+constexpr const char* ButtonCoinsE_AdsBlock = "ButtonCoinsE_AdsBlock";
+constexpr const char* TextTimeEndAnim = "TextTimeEndAnim";
+constexpr const char* LevelMarkState = "BGToggleSubFasesIdle";
+
+board::GameManager* Level() { return board::GameManager::instance.Get(); }
+audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
+const data::Valores* Record() {
+    const data::JsonLoad* load = data::JsonLoad::instance.Get();
+    return load ? &load->valores : nullptr;
+}
+
+void SetActive(const eng::Handle<eng::GameObject>& object, bool active) {
+    if (eng::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+bool Shown(const eng::Handle<eng::GameObject>& object) {
+    const eng::GameObject* o = object.Get();
+    return o && o->activeInHierarchy();
+}
+
+void SetText(const eng::Handle<eng::Text>& text, const std::string& value) {
+    if (eng::Text* t = text.Get()) t->text = value;
+}
+
+void Play(const eng::Handle<eng::Animator>& animator, const char* state) {
+    if (eng::Animator* a = animator.Get()) a->Play(state);
+}
+
+void SetInteractable(const eng::Handle<eng::Button>& button, bool interactable) {
+    if (eng::Button* b = button.Get()) b->interactable = interactable;
+}
+
+void SetColor(const eng::Handle<eng::UiImage>& image, const eng::Color& color) {
+    if (eng::UiImage* i = image.Get()) i->color = color;
+}
+
+// The on object shown and the off object hidden, or the reverse.
+void ShowSwitch(bool on, const eng::Handle<eng::GameObject>& onObject, const eng::Handle<eng::GameObject>& offObject) {
+    SetActive(onObject, on);
+    SetActive(offObject, !on);
+}
+
+eng::Transform* Child(const eng::Transform* parent, int index) {
+    return parent && index < parent->childCount() ? parent->GetChild(index) : nullptr;
+}
+
+eng::Text* TextOf(const eng::Transform* object) {
+    return object ? object->gameObject().GetComponent<eng::Text>() : nullptr;
+}
+
+} // namespace
+
+// ---- creation, start and frame ----------------------------------------------------------------
+
+void UIManager::Awake() {
+    self = this;
+    if (!instance) instance = this;
+    if (debugScreenEnabled) SetUpDebugScreen();
+    if (eng::GameObject* loading = goLoadScream.Get()) loadHudAnim = loading->GetComponent<eng::Animator>();
+    Play(loadHudAnim, LoadDownBeginAnim);
+    SetActive(uiDeathHud, false);
+    SetActive(goSettings, true);
+    SetActive(goShop, true);
+}
+
+void UIManager::SetUpDebugScreen() {
+    eng::GameObject* screen = debugScreenGameObject.Get();
+    if (!screen) return;
+    const eng::Transform& overlay = screen->transform();
+    fpsCountText = TextOf(Child(&overlay, 1));
+    debugMessages.clear();
+    for (int row = 2; row < overlay.childCount(); ++row) {
+        const eng::Transform* texts = overlay.GetChild(row);
+        debugMessages.push_back({TextOf(Child(texts, 2)), TextOf(Child(texts, 3)), TextOf(Child(texts, 4)), 0, 0});
+    }
+    screen->SetActive(true);
+}
+
+void UIManager::Start() {
+    // Every object has woken by now, the main-thread worker too.
+    if (const publisher::MainThreadWorker* worker = publisher::MainThreadWorker::instance.Get())
+        mainThreadJobs = worker->queue();
+    ToggleSoundsEnabled();
+    if (const board::GameManager* level = Level()) afterDeathChooseTime = level->afterDeathChooseTime;
+    fixedAfterDeathChooseTime = afterDeathChooseTime;
+    ShowCountdown();
+    ShowLevelPrices();
+    SocialMediesEnabled();
+    ButtonShopDesabled(true);
+    StartColorImageDimond();
+}
+
+void UIManager::ShowLevelPrices() {
+    const board::GameManager* level = Level();
+    if (!level) return;
+    SetText(textDeathCoinsRevive, std::to_string(level->valorRevive));
+    SetText(textDeathDimonRevive, std::to_string(level->valorReviveDimond));
+    SetText(txValorPopUpNextLevel, std::to_string(level->valorNextLevelDimond));
+}
+
+void UIManager::Update() {
+    // The physics rate, not the drawing rate.
+    if (debugScreenEnabled)
+        SetText(fpsCountText, std::to_string(static_cast<int>(1.0f / eng::Time::fixedDeltaTime())) + " fps");
+    StepCountdown();
+    CheckCountdownExpiry();
+    if (eng::Input::GetKeyDown(eng::Key::Escape)) ClickButtonCloseProject();
+}
+
+void UIManager::FixedUpdate() {
+    const float step = eng::Time::fixedDeltaTime();
+    if (debugScreenEnabled) debugTimer += step;
+    if (!popUpAdLoadingTimerEnabled) return;
+    popupAdLoadingCancelTimer += step;
+    if (popupAdLoadingCancelTimer < timeToShowCloseButton) return;
+    popUpAdLoadingTimerEnabled = false;
+    SetActive(popUpAdLoadingButton, true);
+}
+
+// ---- the after-death countdown ----------------------------------------------------------------
+
+void UIManager::StepCountdown() {
+    const board::GameManager* level = Level();
+    if (!level || !level->endGame || !desabledTime || !activeRessurectionClockTime) return;
+    if (Shown(popUpWatchAdsNextLevel) || IsAds) return;
+    afterDeathChooseTime -= eng::Time::deltaTime();
+    if (audio::SoundManager* sound = Sound()) sound->ClockTime(true);
+    ShowCountdown();
+}
+
+// Only a countdown the death panel started runs out: a level whose countdown is set to 0 must not
+// leave itself the moment it opens.
+void UIManager::CheckCountdownExpiry() {
+    if (countdownExpired || !activeRessurectionClockTime || IsAds || afterDeathChooseTime > 0) return;
+    countdownExpired = true;
+    desabledTime = false;
+    if (board::GameManager* level = Level()) level->AfterDeathSelectX(CountdownExpiryLoadDelay);
+    if (audio::SoundManager* sound = Sound()) sound->ClockTime(false);
+}
+
+void UIManager::ShowCountdown() { SetText(textTimeAfterDeath, HudFormat::Countdown(afterDeathChooseTime)); }
+
+void UIManager::DeathPlayerActiveAnimButtons() {
+    Play(anBtCoinsRevive, ButtonCoinIdleEndGame);
+    Play(anBtAdsRevive, ButtonAdsEndGameIdle);
+    const data::Valores* record = Record();
+    const board::GameManager* level = Level();
+    if (!record || !level || record->diamond >= level->valorReviveDimond) return;
+    SetInteractable(btAdRessurection, false);
+    Play(anBtAdsRevive, ButtonCoinsE_AdsBlock);
+}
+
+void UIManager::InstaTimeActive() {
+    activeRessurectionClockTime = true;
+    Play(anTxTime, TextTimeEndAnim);
+}
+
+void UIManager::TimeAfterChoseZero() {
+    afterDeathChooseTime = fixedAfterDeathChooseTime;
+    countdownExpired = false;
+    ShowCountdown();
+}
+
+void UIManager::SetActiveClockTime(bool value) {
+    activeRessurectionClockTime = value;
+    if (audio::SoundManager* sound = Sound()) {
+        sound->clocktimeActive = value;
+        sound->ClockTime(value);
+    }
+}
+
+void UIManager::SetActiveTime(bool desabled) { desabledTime = desabled; }
+
+void UIManager::PitchTime() {
+    const std::optional<float> pitch = HudFormat::ClockPitch(afterDeathChooseTime);
+    audio::SoundManager* sound = Sound();
+    if (pitch && sound) sound->PitchClockTime(*pitch);
+}
+
+// ---- the win panel ----------------------------------------------------------------------------
+
+void UIManager::WinHud() {
+    SetActive(winHudArcade, true);
+    SetActive(tapWin, true);
+    StartCoroutine(HideTapWinAfter(TapWinGuardSeconds));
+}
+
+eng::Seq UIManager::HideTapWinAfter(float seconds) {
+    co_await eng::Wait(seconds);
+    SetActive(tapWin, false);
+}
+
+void UIManager::WinActiveAnimButton(bool activeOne) {
+    if (activeOne) {
+        StartCoroutine(PlayAdsButtonAfter(WinAdsButtonDelay));
+        return;
+    }
+    SetInteractable(btAdDoubleCoins, false);
+    Play(anWinButtonAds, ButtonCoinsE_AdsBlock);
+    Play(anWinButtonNext, ButtonCoinIdleEndGame);
+}
+
+eng::Seq UIManager::PlayAdsButtonAfter(float seconds) {
+    co_await eng::Wait(seconds);
+    Play(anWinButtonAds, ButtonAdsEndGameIdle);
+}
+
+// Without a network the advertisement buttons stay as they are: a press finds no video and the
+// countdown goes on.
+void UIManager::DisableAdButtons() {}
+
+// ---- advertisement popups ---------------------------------------------------------------------
+
+void UIManager::OnMainThread(std::function<void(UIManager&)> change) {
+    std::shared_ptr<publisher::JobQueue> jobs = mainThreadJobs;
+    if (!jobs)
+        if (const publisher::MainThreadWorker* worker = publisher::MainThreadWorker::instance.Get())
+            jobs = worker->queue();
+    if (!jobs) {
+        eng::Log::Error("no main-thread worker in the scene: the HUD's popup change is dropped");
+        return;
+    }
+    jobs->Add([hudHandle = self, change = std::move(change)] {
+        if (UIManager* hud = hudHandle.Get()) change(*hud);
+    });
+}
+
+void UIManager::ShowPopupAdLoading(bool value) {
+    OnMainThread([value](UIManager& hud) {
+        hud.popupAdLoadingCancelTimer = 0;
+        hud.popUpAdLoadingTimerEnabled = value;
+        SetActive(hud.popUpAdLoadingButton, false);
+        SetActive(hud.popUpAdLoading, value);
+    });
+}
+
+void UIManager::ShowPopupAdErrorMessage(bool value) {
+    OnMainThread([value](UIManager& hud) { SetActive(hud.popUpAdErrorMessage, value); });
+}
+
+void UIManager::ShowPopupAdErrorMessage(bool value, const std::string& messageText) {
+    OnMainThread([value, messageText](UIManager& hud) {
+        // The message is the text of child 2 of the popup's child 1.
+        const eng::GameObject* popup = hud.popUpAdErrorMessage.Get();
+        const eng::Transform* panel = Child(popup ? &popup->transform() : nullptr, 1);
+        if (eng::Text* text = TextOf(Child(panel, 2))) text->text = messageText;
+        SetActive(hud.popUpAdErrorMessage, value);
+    });
+}
+
+void UIManager::SetLoadingAdCancelButtonActive(bool value) {
+    OnMainThread([value](UIManager& hud) { SetActive(hud.popUpAdLoadingButton, value); });
+}
+
+void UIManager::CloseAdFailedToLoadPopUp() {
+    const board::GameManager* level = Level();
+    if (!level || !level->dead) return;
+    desabledTime = true;
+    SetActiveClockTime(true);
+}
+
+// ---- indicators, marks and counters -----------------------------------------------------------
+
+void UIManager::SocialMediesEnabled() {
+    const data::Valores* record = Record();
+    if (!record) return;
+    const eng::Handle<eng::UiImage>* links[] = {&imSmFacebook, &imSmInstagran, &imSmTwitter, &imSmRateUs};
+    for (int link = 0; link < data::Valores::SocialMidiaCount; ++link)
+        if (eng::UiImage* image = links[link]->Get(); image && record->IsSocialMidiaRewarded(link))
+            image->sprite = spSocialMidiaModify;
+}
+
+void UIManager::ToggleSoundsEnabled() {
+    const data::Valores* record = Record();
+    if (!record) return;
+    ShowSwitch(record->sfxActive, goSfxEnabledOn, goSfxEnabledOff);
+    ShowSwitch(record->vibrationActive, goVibrationEnabledOn, goVibrationEnabledOff);
+    ShowSwitch(record->shadowActive, goBaterryOn, goBaterryOff);
+}
+
+void UIManager::StartColorImageDimond() {
+    if (const data::Valores* record = Record()) {
+        SetText(txYouHaveDimond, std::to_string(record->diamond));
+        SetText(txDeathYouHaveDimond, std::to_string(record->diamond));
+    }
+    const board::GameManager* level = Level();
+    if (!level || !level->soLogoHaybolt) return;
+    if (!board::SOLogoHaybolt::Flag(level->soLogoHaybolt->dimond, level->intSubFases - 1)) return;
+    SetColor(imDimondPlus, GreyDimondPlus);
+    SetColor(imBGDimondPlus, GreyDimondPlusBackground);
+    if (eng::Text* text = txDimondPlus.Get()) text->color = GreyDimondPlusText;
+}
+
+void UIManager::ButtonShopDesabled(bool desabled) {
+    eng::Log::Info(std::string("ButtonShop: ") + (desabled ? "False" : "True"));
+    SetInteractable(btShopInGame, !desabled);
+}
+
+void UIManager::ValorScroolBarStart(float valor) {
+    if (eng::Scrollbar* bar = scrollMySkins.Get()) bar->SetValue(valor);
+}
+
+void UIManager::AnimLevelHud(float time) { StartCoroutine(PlayLevelMarkAfter(time)); }
+
+eng::Seq UIManager::PlayLevelMarkAfter(float seconds) {
+    co_await eng::Wait(seconds);
+    const board::GameManager* level = Level();
+    if (!level || level->intSubFases < 1 || level->intSubFases > 3) co_return;
+    const std::string state = LevelMarkState + std::to_string(level->intSubFases);
+    Play(markToggleAnim, state.c_str());
+}
+
+// ---- leaving the game -------------------------------------------------------------------------
+
+void UIManager::ClickButtonCloseProject() {
+    if (Shown(exitScreen)) {
+        ExitGame();
+        return;
+    }
+    TranslateText();
+    SetActive(exitScreen, true);
+}
+
+void UIManager::TranslateText() {
+    const data::Valores* record = Record();
+    if (const char* question = record ? HudFormat::ExitQuestion(record->language) : nullptr)
+        SetText(txExitScreen, question);
+}
+
+void UIManager::ExitGame() { eng::Application::Quit(); }
+
+// ---- the developer overlay --------------------------------------------------------------------
+
+void UIManager::DebugScreenAddMessage(const std::string& message) {
+    if (!debugScreenEnabled) {
+        eng::Log::Info(message);
+        return;
+    }
+    if (debugMessages.empty()) return;
+    const float now = debugTimer;
+    const float difference = now - debugMessages.front().messageTime;
+    for (size_t row = debugMessages.size() - 1; row > 0; --row) {
+        debugMessages[row].messageTime = debugMessages[row - 1].messageTime;
+        debugMessages[row].messageTimeDifference = debugMessages[row - 1].messageTimeDifference;
+    }
+    debugMessages.front().messageTime = now;
+    debugMessages.front().messageTimeDifference = difference;
+    OnMainThread([message, now, difference](UIManager& hud) { hud.ShiftDebugRows(message, now, difference); });
+}
+
+// The rows' texts move down one row and the new message takes the top one. Run from the job
+// queue, so that two messages of one frame shift in the order they came.
+void UIManager::ShiftDebugRows(const std::string& message, float now, float difference) {
+    auto textOf = [](const eng::Handle<eng::Text>& text) { return text ? text->text : std::string(); };
+    for (size_t row = debugMessages.size() - 1; row > 0; --row) {
+        const DebugMessage& above = debugMessages[row - 1];
+        DebugMessage& below = debugMessages[row];
+        SetText(below.messageText, textOf(above.messageText));
+        SetText(below.messageTimeText, textOf(above.messageTimeText));
+        SetText(below.messageTimeDifferenceText, textOf(above.messageTimeDifferenceText));
+    }
+    DebugMessage& top = debugMessages.front();
+    SetText(top.messageText, message);
+    SetText(top.messageTimeText, HudFormat::OverlayTime(now));
+    if (difference != 0) SetText(top.messageTimeDifferenceText, HudFormat::OverlayDifference(difference));
+}
+
+} // namespace ui

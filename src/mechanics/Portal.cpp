@@ -1,9 +1,0 @@
-#include "mechanics/Portal.h"
-
-#include "engine/core/TypeRegistry.h"
-
-namespace mechanics {
-
-MUD_COMPONENT(Portal) {}
-
-} // namespace mechanics

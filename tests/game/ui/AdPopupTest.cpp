@@ -1,0 +1,85 @@
+// The advertisement popups of the shipped level base: their changes reach the interface on the
+// main thread at the next frame, from whichever thread they come.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "game/board/GameManager.h"
+#include "game/ui/HudLevel.h"
+#include "game/ui/UIManager.h"
+
+namespace test {
+namespace {
+
+constexpr const char* Loading = "Canvas/PopUpAdLoading";
+constexpr const char* Cancel = "Canvas/PopUpAdLoading/Panel/btCancel";
+constexpr const char* Error = "Canvas/PopUpAdError";
+
+TEST(AdPopup, TheLoadingPopupsCancelButtonComesAfterItsDelay) {
+    HudLevel level;
+    const float delay = level.Hud().timeToShowCloseButton;
+    ASSERT_GT(delay, 0.5f);
+    level.Hud().ShowPopupAdLoading(true);
+    EXPECT_FALSE(level.Shown(Loading)) << "shown before the main thread's next frame";
+    level.RunFrames(1);
+    EXPECT_TRUE(level.Shown(Loading));
+    level.RunSeconds(delay - 0.1f);
+    EXPECT_FALSE(level.Shown(Cancel));
+    level.RunSeconds(0.15f);
+    EXPECT_TRUE(level.Shown(Cancel));
+    level.Tap(Cancel);
+    level.RunFrames(1);
+    EXPECT_FALSE(level.Shown(Loading));
+}
+
+TEST(AdPopup, ClosedBeforeItsDelayTheCancelButtonNeverShowsAndAReopeningWaitsTheWholeDelay) {
+    HudLevel level;
+    const float delay = level.Hud().timeToShowCloseButton;
+    level.Hud().ShowPopupAdLoading(true);
+    level.RunSeconds(delay / 2);
+    level.Hud().ShowPopupAdLoading(false);
+    level.RunSeconds(delay);
+    level.Hud().ShowPopupAdLoading(true);
+    level.RunSeconds(delay - 0.1f);
+    EXPECT_TRUE(level.Shown(Loading));
+    EXPECT_FALSE(level.Shown(Cancel));
+    level.RunSeconds(0.15f);
+    EXPECT_TRUE(level.Shown(Cancel));
+}
+
+TEST(AdPopup, ChangesAskedForFromAnotherThreadTakeEffectOnTheMainThreadInOrder) {
+    HudLevel level;
+    ui::UIManager& hud = level.Hud();
+    std::thread kit([&hud] {
+        hud.ShowPopupAdLoading(true);
+        hud.SetLoadingAdCancelButtonActive(true);
+        hud.ShowPopupAdErrorMessage(true, "The video could not load.");
+    });
+    kit.join();
+    EXPECT_FALSE(level.Shown(Loading));
+    EXPECT_FALSE(level.Shown(Error));
+    level.RunFrames(1);
+    EXPECT_TRUE(level.Shown(Cancel)) << "the cancel button was shown before the popup reset it";
+    EXPECT_TRUE(level.Shown(Error));
+    EXPECT_EQ(level.TextAt("Canvas/PopUpAdError/Panel/txMessage"), "The video could not load.");
+}
+
+// Closing the error popup gives a dead player's countdown back; a living player has none to resume.
+TEST(AdPopup, ClosingTheErrorPopupResumesTheCountdownOnlyAfterADeath) {
+    for (bool dead : {true, false}) {
+        HudLevel level("1B");
+        if (dead) level.DieAndWaitForTheCountdown();
+        level.Hud().SetActiveTime(false);
+        level.Hud().activeRessurectionClockTime = false;
+        level.Hud().ShowPopupAdErrorMessage(true);
+        level.RunFrames(1);
+        level.Tap("Canvas/PopUpAdError/Panel/btClose");
+        level.RunFrames(1);
+        EXPECT_FALSE(level.Shown(Error));
+        EXPECT_EQ(level.Hud().desabledTime, dead);
+        EXPECT_EQ(level.Hud().activeRessurectionClockTime, dead);
+    }
+}
+
+} // namespace
+} // namespace test
