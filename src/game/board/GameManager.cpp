@@ -144,9 +144,14 @@ bool GameManager::Frozen() {
 
 void GameManager::Awake() {
     if (!instance) instance = this;
+    if (!current) current = this;
     if (eng::GameObject* player = eng::Find("Player")) myPlayer = player->GetComponent<PlayerControl>();
     if (eng::GameObject* light = eng::Find("Directional Light")) lightInGame = light->GetComponent<eng::Light>();
     CoinAwakeModifyInLevels();
+}
+
+bool GameManager::SubLevelDimondGiven() const {
+    return soLogoHaybolt && SOLogoHaybolt::Flag(soLogoHaybolt->dimond, intSubFases - 1);
 }
 
 void GameManager::CoinAwakeModifyInLevels() {

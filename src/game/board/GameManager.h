@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/ui/ShownLevel.h"
 
 namespace eng {
 class Animator;
@@ -21,7 +21,7 @@ namespace board {
 class PlayerControl;
 struct SOLogoHaybolt;
 
-class GameManager : public eng::Component {
+class GameManager : public ui::ShownLevel {
 public:
     enum class ModeGame { history = 0, arcade = 1 };
     static constexpr const char* LevelScenePrefix = "FasesOficiais - ";
@@ -62,6 +62,14 @@ public:
     int allCoinsInLevel = 0;
     int actualCoinsInLevel = 0;
 
+    // What the HUD reads of the level.
+    bool LevelEnded() const override { return endGame; }
+    int SubLevel() const override { return intSubFases; }
+    bool SubLevelDimondGiven() const override;
+    int ReviveCoins() const override { return valorRevive; }
+    int ReviveDimond() const override { return valorReviveDimond; }
+    int NextLevelDimond() const override { return valorNextLevelDimond; }
+
     // Whether the running level stands still (paused or ended); a scene without a level manager
     // never does.
     static bool Frozen();
@@ -96,10 +104,10 @@ public:
     void ActiveFinalFender();
     std::string ActualSceneInGame() const { return actualScene; }
     void SetPlayerIsDead(bool isDead) { dead = isDead; }
-    bool GetPlayerIsDead() const { return dead; }
+    bool GetPlayerIsDead() const override { return dead; }
     void SetLastSquadWinGame(const eng::Vec3& position) { lastSquadPosition = position; }
     eng::Vec3 GetLastSquadWinGame() const { return lastSquadPosition; }
-    float AfterDeathChooseTime() const { return afterDeathChooseTime; }
+    float AfterDeathChooseTime() const override { return afterDeathChooseTime; }
     void PauseTimeCompetition();
 
     // Scene changes.
@@ -122,7 +130,7 @@ public:
     void AfterDeathSelectContinue();
     void AsdRevive();
     void AfterDeathSelectPay();
-    void AfterDeathSelectX(float timeLoad);
+    void AfterDeathSelectX(float timeLoad) override;
     void ButtonNextScene();
     void BoolResetSoLogoHaybolt(bool active);
     void UiDeathPlayer();

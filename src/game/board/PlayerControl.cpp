@@ -6,6 +6,7 @@
 #include "game/board/GameManager.h"
 #include "game/board/LevelParts.h"
 #include "game/board/SOLogoHaybolt.h"
+#include "game/board/TrailFollower.h"
 #include "game/data/Valores.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -21,7 +22,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/hazards/FatherBoresHunter.h"
 #include "game/shop/SOPlayer.h"
 #include "game/ui/TimeCompeticao.h"
 #include "game/ui/UIManager.h"
@@ -350,7 +350,7 @@ void PlayerControl::WallStop(eng::GameObject& wall) {
         desabledImpactSfx = false;
         StartCoroutine(ReleaseImpactSfx());
     }
-    hazards::FatherBoresHunter* hunters = hazards::FatherBoresHunter::instance.Get();
+    TrailFollower* hunters = TrailFollower::current.Get();
     if (!firstChock && hunters) {
         hunters->ActiveAllBoris();
         firstChock = true;
@@ -534,7 +534,7 @@ void PlayerControl::ActiveAnimAndDesabledBoxStick() {
 }
 
 void PlayerControl::AddPositionPlayerInBoris() {
-    if (hazards::FatherBoresHunter* hunters = hazards::FatherBoresHunter::instance.Get())
+    if (TrailFollower* hunters = TrailFollower::current.Get())
         hunters->AddPosBoresList(transform().position());
 }
 

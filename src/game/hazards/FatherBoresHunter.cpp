@@ -8,6 +8,7 @@ MUD_COMPONENT(FatherBoresHunter) { t.Op("ActiveAllBoris", &FatherBoresHunter::Ac
 
 void FatherBoresHunter::Start() {
     if (!instance) instance = this;
+    if (!current) current = this;
 }
 
 void FatherBoresHunter::AddPosBoresList(const eng::Vec3& nextPos) { nextPosBores = nextPos; }

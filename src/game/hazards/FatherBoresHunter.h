@@ -1,11 +1,11 @@
 #pragma once
 // The hunter pack: follows the animal's trail of stop positions and wakes at its first wall stop.
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/board/TrailFollower.h"
 
 namespace hazards {
 
-class FatherBoresHunter : public eng::Component {
+class FatherBoresHunter : public board::TrailFollower {
 public:
     static inline eng::Handle<FatherBoresHunter> instance;
 
@@ -13,8 +13,8 @@ public:
 
     void Start() override;
 
-    void AddPosBoresList(const eng::Vec3& nextPos);
-    void ActiveAllBoris();
+    void AddPosBoresList(const eng::Vec3& nextPos) override;
+    void ActiveAllBoris() override;
 };
 
 } // namespace hazards

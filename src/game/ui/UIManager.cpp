@@ -1,8 +1,6 @@
 #include "game/ui/UIManager.h"
 
 #include "game/audio/SoundManager.h"
-#include "game/board/GameManager.h"
-#include "game/board/SOLogoHaybolt.h"
 #include "game/data/JsonLoad.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Input.h"
@@ -18,6 +16,7 @@
 #include "game/publisher/JobQueue.h"
 #include "game/publisher/MainThreadWorker.h"
 #include "game/ui/HudFormat.h"
+#include "game/ui/ShownLevel.h"
 
 namespace ui {
 
@@ -149,7 +148,7 @@ constexpr const char* ButtonCoinsE_AdsBlock = "ButtonCoinsE_AdsBlock";
 constexpr const char* TextTimeEndAnim = "TextTimeEndAnim";
 constexpr const char* LevelMarkState = "BGToggleSubFasesIdle";
 
-board::GameManager* Level() { return board::GameManager::instance.Get(); }
+ShownLevel* Level() { return ShownLevel::current.Get(); }
 audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
 const data::Valores* Record() {
     const data::JsonLoad* load = data::JsonLoad::instance.Get();
@@ -228,7 +227,7 @@ void UIManager::Start() {
     if (const publisher::MainThreadWorker* worker = publisher::MainThreadWorker::instance.Get())
         mainThreadJobs = worker->queue();
     ToggleSoundsEnabled();
-    if (const board::GameManager* level = Level()) afterDeathChooseTime = level->afterDeathChooseTime;
+    if (const ShownLevel* level = Level()) afterDeathChooseTime = level->AfterDeathChooseTime();
     fixedAfterDeathChooseTime = afterDeathChooseTime;
     ShowCountdown();
     ShowLevelPrices();
@@ -238,11 +237,11 @@ void UIManager::Start() {
 }
 
 void UIManager::ShowLevelPrices() {
-    const board::GameManager* level = Level();
+    const ShownLevel* level = Level();
     if (!level) return;
-    SetText(textDeathCoinsRevive, std::to_string(level->valorRevive));
-    SetText(textDeathDimonRevive, std::to_string(level->valorReviveDimond));
-    SetText(txValorPopUpNextLevel, std::to_string(level->valorNextLevelDimond));
+    SetText(textDeathCoinsRevive, std::to_string(level->ReviveCoins()));
+    SetText(textDeathDimonRevive, std::to_string(level->ReviveDimond()));
+    SetText(txValorPopUpNextLevel, std::to_string(level->NextLevelDimond()));
 }
 
 void UIManager::Update() {
@@ -267,8 +266,8 @@ void UIManager::FixedUpdate() {
 // ---- the after-death countdown ----------------------------------------------------------------
 
 void UIManager::StepCountdown() {
-    const board::GameManager* level = Level();
-    if (!level || !level->endGame || !desabledTime || !activeRessurectionClockTime) return;
+    const ShownLevel* level = Level();
+    if (!level || !level->LevelEnded() || !desabledTime || !activeRessurectionClockTime) return;
     if (Shown(popUpWatchAdsNextLevel) || IsAds) return;
     afterDeathChooseTime -= eng::Time::deltaTime();
     if (audio::SoundManager* sound = Sound()) sound->ClockTime(true);
@@ -281,7 +280,7 @@ void UIManager::CheckCountdownExpiry() {
     if (countdownExpired || !activeRessurectionClockTime || IsAds || afterDeathChooseTime > 0) return;
     countdownExpired = true;
     desabledTime = false;
-    if (board::GameManager* level = Level()) level->AfterDeathSelectX(CountdownExpiryLoadDelay);
+    if (ShownLevel* level = Level()) level->AfterDeathSelectX(CountdownExpiryLoadDelay);
     if (audio::SoundManager* sound = Sound()) sound->ClockTime(false);
 }
 
@@ -291,8 +290,8 @@ void UIManager::DeathPlayerActiveAnimButtons() {
     Play(anBtCoinsRevive, ButtonCoinIdleEndGame);
     Play(anBtAdsRevive, ButtonAdsEndGameIdle);
     const data::Valores* record = Record();
-    const board::GameManager* level = Level();
-    if (!record || !level || record->diamond >= level->valorReviveDimond) return;
+    const ShownLevel* level = Level();
+    if (!record || !level || record->diamond >= level->ReviveDimond()) return;
     SetInteractable(btAdRessurection, false);
     Play(anBtAdsRevive, ButtonCoinsE_AdsBlock);
 }
@@ -400,8 +399,8 @@ void UIManager::SetLoadingAdCancelButtonActive(bool value) {
 }
 
 void UIManager::CloseAdFailedToLoadPopUp() {
-    const board::GameManager* level = Level();
-    if (!level || !level->dead) return;
+    const ShownLevel* level = Level();
+    if (!level || !level->GetPlayerIsDead()) return;
     desabledTime = true;
     SetActiveClockTime(true);
 }
@@ -430,9 +429,8 @@ void UIManager::StartColorImageDimond() {
         SetText(txYouHaveDimond, std::to_string(record->diamond));
         SetText(txDeathYouHaveDimond, std::to_string(record->diamond));
     }
-    const board::GameManager* level = Level();
-    if (!level || !level->soLogoHaybolt) return;
-    if (!board::SOLogoHaybolt::Flag(level->soLogoHaybolt->dimond, level->intSubFases - 1)) return;
+    const ShownLevel* level = Level();
+    if (!level || !level->SubLevelDimondGiven()) return;
     SetColor(imDimondPlus, GreyDimondPlus);
     SetColor(imBGDimondPlus, GreyDimondPlusBackground);
     if (eng::Text* text = txDimondPlus.Get()) text->color = GreyDimondPlusText;
@@ -451,9 +449,9 @@ void UIManager::AnimLevelHud(float time) { StartCoroutine(PlayLevelMarkAfter(tim
 
 eng::Seq UIManager::PlayLevelMarkAfter(float seconds) {
     co_await eng::Wait(seconds);
-    const board::GameManager* level = Level();
-    if (!level || level->intSubFases < 1 || level->intSubFases > 3) co_return;
-    const std::string state = LevelMarkState + std::to_string(level->intSubFases);
+    const ShownLevel* level = Level();
+    if (!level || level->SubLevel() < 1 || level->SubLevel() > 3) co_return;
+    const std::string state = LevelMarkState + std::to_string(level->SubLevel());
     Play(markToggleAnim, state.c_str());
 }
 
