@@ -68,7 +68,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableSent_ = false; // OnEnable delivered and not yet balanced by OnDisable
-    int hookSlots_[3] = {-1, -1, -1}; // places in the engine's update / fixed / late lists
+    int hookSlots_[3] = {-1, -1, -1}; // places in the engine's update / fixed / late lists, from Start to destruction
 };
 
 } // namespace eng

@@ -182,6 +182,7 @@ void Engine::CallOnDestroy(GameObject& object) {
 }
 
 void Engine::Forget(GameObject& object) {
+    for (auto& c : object.components_) RemoveHooks(*c);
     if (object.movedQueued_) {
         auto it = std::find(moved_.begin(), moved_.end(), &object);
         if (it != moved_.end()) moved_.erase(it);
@@ -337,10 +338,11 @@ void Engine::DeliverActivity(size_t from) {
     activity_.resize(from);
 }
 
+// A switched-off component keeps its places in the frame-step lists (it is skipped while off), so
+// switching it on again neither moves it to the end nor calls it a second time in the same step.
 void Engine::Deactivated(Component& c) {
     if (!c.enableSent_) return;
     c.enableSent_ = false;
-    RemoveHooks(c);
     c.OnDisable();
 }
 
@@ -403,7 +405,7 @@ void Engine::RunHook(int k) {
     auto& list = hooks_[k];
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c || c->owner_->pendingDestroy_) continue;
+        if (!c || !c->enableSent_ || c->owner_->pendingDestroy_) continue;
         if (k == UpdateList)
             c->Update();
         else if (k == FixedList)

@@ -31,6 +31,16 @@ void LifecycleProbe::Update() {
     if (onUpdate) onUpdate(*this);
 }
 
+void LifecycleProbe::OnDisable() {
+    Note("OnDisable");
+    if (onDisable) onDisable(*this);
+}
+
+void LifecycleProbe::FixedUpdate() {
+    Note("FixedUpdate");
+    if (onFixedUpdate) onFixedUpdate(*this);
+}
+
 void LifecycleProbe::OnDestroy() {
     Note("OnDestroy");
     if (onDestroy) onDestroy(*this);

@@ -1,6 +1,6 @@
 #pragma once
 // A component that writes every lifecycle call it receives into one journal ("A.Awake"), and can
-// run a test's own code at its creation, start, frame and destruction steps.
+// run a test's own code at its creation, disable, start, frame, physics and destruction steps.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -14,7 +14,7 @@ namespace test {
 class LifecycleProbe : public eng::Component {
 public:
     std::string label;
-    std::function<void(LifecycleProbe&)> onAwake, onStart, onUpdate, onDestroy;
+    std::function<void(LifecycleProbe&)> onAwake, onDisable, onStart, onUpdate, onFixedUpdate, onDestroy;
 
     static inline std::vector<std::string> journal;
     // The journal's entries for these hooks only, in order.
@@ -22,10 +22,10 @@ public:
 
     void Awake() override;
     void OnEnable() override { Note("OnEnable"); }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnDisable() override;
     void Start() override;
     void Update() override;
-    void FixedUpdate() override { Note("FixedUpdate"); }
+    void FixedUpdate() override;
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDestroy() override;
 

@@ -172,4 +172,54 @@ TEST_F(LifecycleTest, AFrameRunsPhysicsStepsThenFrameStepsThenSequencesThenLateS
     EXPECT_THAT(Take(), ElementsAre("P.FixedUpdate", "P.Update", "P.Sequence", "P.LateUpdate"));
 }
 
+// Hazards and menus switch their own components and objects off and on in their frame steps.
+struct SwitchCase {
+    const char* name;
+    std::string hook; // the step in which B switches the others: "Update" or "FixedUpdate"
+    std::function<void(LifecycleProbe&, bool)> turn;
+};
+
+TEST_F(LifecycleTest, AComponentSwitchedOffAndOnInAStepGetsThatStepOnceAndKeepsItsPlace) {
+    const SwitchCase cases[] = {
+        {"component in Update", "Update", [](LifecycleProbe& p, bool on) { p.SetEnabled(on); }},
+        {"object in Update", "Update", [](LifecycleProbe& p, bool on) { p.gameObject().SetActive(on); }},
+        {"component in FixedUpdate", "FixedUpdate", [](LifecycleProbe& p, bool on) { p.SetEnabled(on); }},
+        {"object in FixedUpdate", "FixedUpdate", [](LifecycleProbe& p, bool on) { p.gameObject().SetActive(on); }},
+    };
+    runner.SetFrameTime(eng::Time::fixedDeltaTime()); // one physics step per frame
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().ClearAll();
+        LifecycleProbe* a = nullptr;
+        LifecycleProbe* z = nullptr;
+        bool flip = true;
+        auto flipBoth = [&](LifecycleProbe&) {
+            if (!std::exchange(flip, false)) return;
+            for (LifecycleProbe* p : {a, z}) { // A has had its step already, Z has not
+                c.turn(*p, false);
+                c.turn(*p, true);
+            }
+        };
+        a = &AddProbe("A");
+        AddProbe("B", [&](LifecycleProbe& p) { (c.hook == "Update" ? p.onUpdate : p.onFixedUpdate) = flipBoth; });
+        z = &AddProbe("Z");
+        runner.RunFrame();
+        Take();
+        flip = true;
+        runner.RunFrame();
+        EXPECT_THAT(LifecycleProbe::Only({c.hook}), ElementsAre("A." + c.hook, "B." + c.hook, "Z." + c.hook))
+            << "one call each, in the order of before";
+        Take();
+        c.turn(*a, false);
+        runner.RunFrame();
+        c.turn(*a, true);
+        runner.RunFrame();
+        EXPECT_THAT(LifecycleProbe::Only({"Update", "FixedUpdate", "LateUpdate"}),
+                    ElementsAre("B.FixedUpdate", "Z.FixedUpdate", "B.Update", "Z.Update", "B.LateUpdate",
+                                "Z.LateUpdate", "A.FixedUpdate", "B.FixedUpdate", "Z.FixedUpdate", "A.Update",
+                                "B.Update", "Z.Update", "A.LateUpdate", "B.LateUpdate", "Z.LateUpdate"))
+            << "switched on in a later frame, it is back in its place";
+    }
+}
+
 } // namespace test
