@@ -1,7 +1,8 @@
 #pragma once
 // The level's camera rig: at scene start it snaps its two markers onto the board's far and right
 // edge lines, then places the camera over the board's centre and sizes its view to the board's
-// width. The world origin is the board's near-left corner. Nothing moves afterwards.
+// width, with near and far planes that hold the whole board. The world origin is the board's
+// near-left corner. Nothing moves afterwards.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,7 @@ private:
     // The markers are the rig's first two children and the camera the first one at or below it,
     // whatever the scene stored. False (logged) when the rig lacks one of them.
     bool FindReferences();
+    void FitClipPlanes();
 };
 
 } // namespace presentation

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/Engine.h"
 #include "engine/device/LogCapture.h"
 #include "game/presentation/CameraHandlerV1.h"
 
@@ -140,6 +143,61 @@ TEST_F(CameraRig, ARigWithoutItsMarkersSaysSoAndMovesNothing) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "CameraRig"));
     ExpectNear(top->transform().position(), {0, 0, 10.4f}, "far marker");
     ExpectNear(camera->transform().position(), {1, 2, 3}, "camera");
+}
+
+// How far in front of the camera a point lies, along its view.
+float Depth(const eng::Camera& camera, const Vec3& point) {
+    return glm::dot(point - camera.transform().position(), camera.transform().forward());
+}
+
+// Every tile of a board of the given size, from the floor under it to the top of a wall on it,
+// lies between the camera's planes.
+void ExpectBoardBetweenPlanes(const eng::Camera& camera, int columns, int rows) {
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j)
+            for (float y : {-0.6f, 0.5f})
+                for (const Vec3& corner : {Vec3(i - 0.5f, y, j - 0.5f), Vec3(i + 0.5f, y, j + 0.5f)}) {
+                    const float depth = Depth(camera, corner);
+                    ASSERT_GE(depth, camera.nearClipPlane) << "tile " << i << "," << j << " in front of the near plane";
+                    ASSERT_LE(depth, camera.farClipPlane) << "tile " << i << "," << j << " past the far plane";
+                }
+}
+
+TEST_F(CameraRig, OnALargeBoardEveryTileLiesBetweenThePlanes) {
+    Build({20, 0.5f, 40}, {40, 0.5f, 20});
+    camera->transform().SetLocalEulerAngles({62.14f, 0, 0});
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 60;
+    Attach(1.25f);
+    runner.RunFrame();
+    EXPECT_LT(Depth(*camera, {20, 0, 0}), 0) << "the board's near rows no longer lie behind the camera";
+    ExpectBoardBetweenPlanes(*camera, 40, 40);
+}
+
+TEST_F(CameraRig, ACameraTheRigLeavesAloneKeepsItsPlanes) {
+    Build({20, 0.5f, 40}, {40, 0.5f, 20});
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 60;
+    Attach(1, false, false);
+    runner.RunFrame();
+    EXPECT_EQ(camera->nearClipPlane, 0.1f);
+    EXPECT_EQ(camera->farClipPlane, 60);
+}
+
+TEST(ShippedCameraRig, LevelsKeepThePlanesTheirScenesGive) {
+    const std::filesystem::path content = std::filesystem::path(MUD_SOURCE_DIR) / "content";
+    eng::HeadlessRunner runner(content);
+    for (const auto& file : std::filesystem::directory_iterator(content / "scenes")) {
+        const std::string scene = file.path().stem().string();
+        if (scene.rfind("FasesOficiais - ", 0) != 0) continue;
+        ASSERT_EQ(runner.LoadScene(scene), std::nullopt) << scene;
+        eng::Camera* camera = eng::Camera::Main();
+        ASSERT_NE(camera, nullptr) << scene;
+        const float nearPlane = camera->nearClipPlane, farPlane = camera->farClipPlane;
+        runner.RunFrame();
+        EXPECT_EQ(camera->nearClipPlane, nearPlane) << scene;
+        EXPECT_EQ(camera->farClipPlane, farPlane) << scene;
+    }
 }
 
 } // namespace
