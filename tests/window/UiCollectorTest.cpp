@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/UiCollector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -181,6 +182,21 @@ TEST_F(UiCollectorTest, TextGrowsWithTheScaleOfItsPanel) {
     text.text = "Nível 3";
     text.fontSize = 20;
     EXPECT_EQ(Only(collector.Collect(0)).pixelSize, 40);
+}
+
+TEST_F(UiCollectorTest, TextAndRectanglesFollowTheCanvasScaler) {
+    GameObject& hud = AddCanvas("Hud");
+    auto& scaler = hud.AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = UiScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {800, 1600}; // the screen is 400 x 800: half a pixel a unit
+    GameObject& label = AddElement("txLevel", hud, {40, 80}, {200, 60});
+    Text& text = label.AddComponent<Text>();
+    text.text = "Level 3";
+    text.fontSize = 40;
+    const UiItem& item = Only(collector.Collect(0));
+    EXPECT_EQ(item.pixelSize, 20);
+    EXPECT_EQ(item.rect.min, Vec2(20, 40));
+    EXPECT_EQ(item.rect.size, Vec2(100, 30));
 }
 
 } // namespace

@@ -1,9 +1,16 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace eng {
 
 MUD_COMPONENT(Canvas) { t.Field("sortOrder", &Canvas::sortOrder); }
+
+float Canvas::scaleFactor() const {
+    const auto* scaler = GetComponent<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler->ScaleFor(Input::screenSize()) : 1.0f;
+}
 
 } // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // The root of an interface tree, covering the whole screen. Canvases with a higher sort order are
 // drawn, and take the pointer, on top of the others; equal orders stack in hierarchy order. A
-// switched-off canvas hides its tree.
+// switched-off canvas hides its tree. A CanvasScaler on the same object sizes its units.
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -9,6 +9,10 @@ namespace eng {
 class Canvas : public Component {
 public:
     int sortOrder = 0;
+
+    // Pixels per unit of the canvas's elements on the current screen: its scaler's (while switched
+    // on), else one.
+    float scaleFactor() const;
 };
 
 } // namespace eng

@@ -20,18 +20,22 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     transform().SetLocalPosition({position.x, position.y, local.z});
 }
 
+RectTransform::Placement RectTransform::OnCanvas(const Canvas& canvas) {
+    const float scale = canvas.scaleFactor();
+    return {{{0, 0}, Input::screenSize()}, {scale, scale}};
+}
+
 RectTransform::Placement RectTransform::PlaceInside(const Transform* parent) {
-    const Placement screen{{{0, 0}, Input::screenSize()}, {1, 1}};
     for (const Transform* t = parent; t; t = t->parent()) {
         const GameObject& object = t->gameObject();
-        if (object.GetComponent<Canvas>()) return screen;
+        if (const auto* canvas = object.GetComponent<Canvas>()) return OnCanvas(*canvas);
         if (const auto* rect = object.GetComponent<RectTransform>()) return rect->Place();
     }
-    return screen;
+    return {{{0, 0}, Input::screenSize()}, {1, 1}};
 }
 
 RectTransform::Placement RectTransform::Place() const {
-    if (GetComponent<Canvas>()) return PlaceInside(nullptr);
+    if (const auto* canvas = GetComponent<Canvas>()) return OnCanvas(*canvas);
     const Placement parent = PlaceInside(transform().parent());
     const Vec2 low = parent.rect.min + anchorMin * parent.rect.size;
     const Vec2 span = (anchorMax - anchorMin) * parent.rect.size;

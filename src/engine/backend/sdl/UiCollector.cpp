@@ -60,7 +60,7 @@ Color UiCollector::Tint(const Selectable* control) {
 const UiDrawList& UiCollector::Collect(double time) {
     time_ = time;
     sorted_.clear();
-    for (GameObject* root : Engine::Get().roots()) Visit(*root, nullptr, 0, 1);
+    for (GameObject* root : Engine::Get().roots()) Visit(*root, nullptr, 0);
     std::stable_sort(sorted_.begin(), sorted_.end(),
                      [](const Sorted& a, const Sorted& b) { return a.sortOrder < b.sortOrder; });
     list_.clear();
@@ -68,14 +68,11 @@ const UiDrawList& UiCollector::Collect(double time) {
     return list_;
 }
 
-void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOrder, float scale) {
+void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOrder) {
     if (!object.activeInHierarchy()) return;
     if (const auto* own = object.GetComponent<Canvas>()) {
         canvas = own->enabled() ? &object : nullptr;
         sortOrder = own->sortOrder;
-        scale = 1;
-    } else {
-        scale *= object.transform().localScale().y;
     }
     const auto* rectTransform = object.GetComponent<RectTransform>();
     if (canvas && rectTransform) {
@@ -97,6 +94,7 @@ void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOr
                 UiItem item = Fill(rect, Times(text->color, tint));
                 item.kind = UiItem::Kind::Label;
                 item.text = text->text;
+                const float scale = rectTransform->screenScale().y;
                 item.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
                 item.bold = text->bold;
                 item.alignment = text->alignment;
@@ -105,7 +103,7 @@ void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOr
         }
         if (control) AddControl(sortOrder, *control, rect, tint);
     }
-    for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, sortOrder, scale);
+    for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, sortOrder);
 }
 
 void UiCollector::AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint) {

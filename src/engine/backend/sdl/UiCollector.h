@@ -27,7 +27,7 @@ private:
         int sortOrder;
         UiItem item;
     };
-    void Visit(GameObject& object, const GameObject* canvas, int sortOrder, float scale);
+    void Visit(GameObject& object, const GameObject* canvas, int sortOrder);
     void AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint);
     void AddInputText(int sortOrder, const InputField& field, const Rect& rect, Color tint);
     void Add(int sortOrder, UiItem item) { sorted_.push_back({sortOrder, std::move(item)}); }
