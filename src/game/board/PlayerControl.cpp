@@ -6,6 +6,7 @@
 #include "game/board/GameManager.h"
 #include "game/board/LevelParts.h"
 #include "game/board/SOLogoHaybolt.h"
+#include "game/board/SensorNumbers.h"
 #include "game/board/TrailFollower.h"
 #include "game/data/Valores.h"
 #include "engine/anim/Animator.h"
@@ -57,53 +58,49 @@ MUD_COMPONENT(PlayerControl) {
         .Op("ClearTrailRenderer", &PlayerControl::ClearTrailRenderer);
 }
 
-// One move direction: the screen axis a swipe follows, the world axis of the slide and
-// the yaw the visual object takes.
+// One move direction: the world axis of the slide and the yaw the visual object takes.
 struct PlayerControl::Direction {
-    eng::Vec2 screenAxis;
     eng::Vec3 worldAxis;
     float yaw;
 };
 
 namespace {
 
-constexpr float AxisTolerance = 0.9f; // cos of about 25.8 degrees
 constexpr float ImpactSfxPause = 0.1f;
 constexpr float SettleDelay = 0.01f;
 constexpr float DeathOfferPoll = 0.5f;
 constexpr float FirstSubLevelReloadDelay = 1.0f;
 constexpr float DeathNoticeTime = 2.0f;
 constexpr int LastLevelWithSkipOffer = 60;
-// Swipes are tested in this order; a unit step can only match one of them.
-constexpr int SwipeOrder[] = {PlayerControl::MoveRight, PlayerControl::MoveLeft, PlayerControl::MoveUp,
-                              PlayerControl::MoveDown};
+// Move flags are driven in this order: when several are set, the later one decides the axis both touch.
+constexpr int DrivingOrder[] = {MoveCode::Right, MoveCode::Left, MoveCode::Up, MoveCode::Down};
 
 } // namespace
 
 const PlayerControl::Direction& PlayerControl::DirectionOf(int moveCode) {
     static const Direction directions[] = { // by move code: up, down, right, left
-        {{0, 1}, {0, 0, 1}, 0},
-        {{0, -1}, {0, 0, -1}, 180},
-        {{1, 0}, {1, 0, 0}, 90},
-        {{-1, 0}, {-1, 0, 0}, -90},
+        {{0, 0, 1}, 0},
+        {{0, 0, -1}, 180},
+        {{1, 0, 0}, 90},
+        {{-1, 0, 0}, -90},
     };
-    return directions[moveCode - MoveUp];
+    return directions[moveCode - MoveCode::Up];
 }
 
 bool& PlayerControl::MoveFlag(int moveCode) {
     switch (moveCode) {
-    case MoveUp: return blUp;
-    case MoveDown: return blDown;
-    case MoveRight: return blRight;
+    case MoveCode::Up: return blUp;
+    case MoveCode::Down: return blDown;
+    case MoveCode::Right: return blRight;
     default: return blLeft;
     }
 }
 
 bool& PlayerControl::DirectionFreeFlag(int moveCode) {
     switch (moveCode) {
-    case MoveUp: return blUpTrigger;
-    case MoveDown: return blDownTrigger;
-    case MoveRight: return blRightTrigger;
+    case MoveCode::Up: return blUpTrigger;
+    case MoveCode::Down: return blDownTrigger;
+    case MoveCode::Right: return blRightTrigger;
     default: return blLeftTrigger;
     }
 }
@@ -180,51 +177,19 @@ void PlayerControl::Update() {
 }
 
 void PlayerControl::TouchInputsHandler() {
-    const std::vector<eng::Touch>& touches = eng::Input::touches();
-    if (!swipeFingerId) {
-        if (touches.empty()) return;
-        swipeFingerId = touches.front().fingerId;
-        previousTouchPosition = {0, 0};
-        currentTouchPosition = touches.front().position;
-        isSwiping = true;
-        return;
-    }
-    const eng::Touch* tracked = nullptr;
-    for (const eng::Touch& touch : touches)
-        if (touch.fingerId == *swipeFingerId) {
-            tracked = &touch;
-            break;
-        }
-    if (!tracked) {
-        isSwiping = false;
-        swipeFingerId.reset();
-        return;
-    }
-    if (!isSwiping) return;
-    if (tracked->phase == eng::TouchPhase::Ended) {
-        isSwiping = false;
-        swipeFingerId.reset();
-        currentTouchPosition = previousTouchPosition = {0, 0};
-    } else if (tracked->phase == eng::TouchPhase::Moved) {
-        previousTouchPosition = currentTouchPosition;
-        currentTouchPosition = tracked->position;
-        eng::Vec2 unusedDirection{0, 0};
-        float unusedDistance = 0;
-        ValidadeVovivMovement(unusedDirection, unusedDistance);
-    }
+    if (!TrackFinger(eng::Input::touches())) return;
+    eng::Vec2 unusedDirection{0, 0};
+    float unusedDistance = 0;
+    ValidadeVovivMovement(unusedDirection, unusedDistance);
 }
 
+// A swipe towards a side with a wall right next to it, or during a slide, starts nothing.
 bool PlayerControl::ValidadeVovivMovement(eng::Vec2& /*swipeDirection*/, float& swipeDistance) {
-    const eng::Vec2 step = currentTouchPosition - previousTouchPosition;
-    const float length = glm::length(step);
-    const eng::Vec2 direction = length > 1e-5f ? step / length : eng::Vec2(0, 0);
-    swipeDistance = length;
-    if (length < swipeDeadzone * (eng::Time::deltaTime() * 50.0f)) return false;
-    for (int code : SwipeOrder) {
-        if (glm::dot(direction, DirectionOf(code).screenAxis) < AxisTolerance) continue;
-        if (DirectionFreeFlag(code) && activeCollision && !MoveFlag(code)) StartSlide(code);
-        break;
-    }
+    swipeDistance = LatestStep().length;
+    const std::optional<int> swiped = Judge(eng::Time::deltaTime());
+    if (!swiped) return false;
+    const int code = *swiped;
+    if (code != MoveCode::None && DirectionFreeFlag(code) && activeCollision && !MoveFlag(code)) StartSlide(code);
     return true;
 }
 
@@ -239,7 +204,7 @@ void PlayerControl::StartSlide(int moveCode) {
 // ---- sliding ------------------------------------------------------------------------------------
 
 void PlayerControl::MovementBoolVerifier() {
-    for (int code : SwipeOrder) {
+    for (int code : DrivingOrder) {
         if (!MoveFlag(code)) continue;
         ActiveAnimAndDesabledBoxStick();
         SetVelocityToward(code);
@@ -268,10 +233,10 @@ void PlayerControl::Launch(int moveCode) {
     lastCallMyRB = moveCode;
 }
 
-void PlayerControl::VelocityUp() { Launch(MoveUp); }
-void PlayerControl::VelocityDown() { Launch(MoveDown); }
-void PlayerControl::VelocityRight() { Launch(MoveRight); }
-void PlayerControl::VelocityLeft() { Launch(MoveLeft); }
+void PlayerControl::VelocityUp() { Launch(MoveCode::Up); }
+void PlayerControl::VelocityDown() { Launch(MoveCode::Down); }
+void PlayerControl::VelocityRight() { Launch(MoveCode::Right); }
+void PlayerControl::VelocityLeft() { Launch(MoveCode::Left); }
 void PlayerControl::VelocityZeroPause() { SetVelocity({0, 0, 0}); }
 
 void PlayerControl::VelocityZero() {
@@ -318,10 +283,10 @@ void PlayerControl::ClearMoveFlags() { blRight = blLeft = blUp = blDown = false;
 
 void PlayerControl::TriggerChild(int numberChild, bool blTrigger) {
     switch (numberChild) {
-    case SensorRight: blRightTrigger = blTrigger; break;
-    case SensorLeft: blLeftTrigger = blTrigger; break;
-    case SensorUp: blUpTrigger = blTrigger; break;
-    case SensorDown: blDownTrigger = blTrigger; break;
+    case SensorNumber::Right: blRightTrigger = blTrigger; break;
+    case SensorNumber::Left: blLeftTrigger = blTrigger; break;
+    case SensorNumber::Up: blUpTrigger = blTrigger; break;
+    case SensorNumber::Down: blDownTrigger = blTrigger; break;
     default: break;
     }
 }
@@ -395,10 +360,10 @@ void PlayerControl::BounceBack() {
     SetVelocity({0, 0, 0});
     StopTrail();
     switch (lastMovePlayer) {
-    case MoveUp: blUp = false; VelocityDown(); break;
-    case MoveDown: blDown = false; VelocityUp(); break;
-    case MoveRight: blRight = false; VelocityLeft(); break;
-    case MoveLeft: blLeft = false; VelocityRight(); break;
+    case MoveCode::Up: blUp = false; VelocityDown(); break;
+    case MoveCode::Down: blDown = false; VelocityUp(); break;
+    case MoveCode::Right: blRight = false; VelocityLeft(); break;
+    case MoveCode::Left: blLeft = false; VelocityRight(); break;
     default: break;
     }
 }

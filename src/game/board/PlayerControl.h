@@ -8,6 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/board/MoveCodes.h"
+#include "game/board/SwipeReader.h"
 
 namespace eng {
 class Animator;
@@ -26,29 +28,22 @@ struct SOPlayer;
 
 namespace board {
 
-class PlayerControl : public eng::Component {
+// The finger tracking fields (currentTouchPosition, previousTouchPosition, isSwiping, swipeFingerId)
+// and swipeDeadzone are the animal's own, kept by the swipe reader it is.
+class PlayerControl : public eng::Component, public SwipeReader {
 public:
-    // Move codes (lastMovePlayer, lastCallMyRB).
-    static constexpr int MoveNone = 0, MoveUp = 1, MoveDown = 2, MoveRight = 3, MoveLeft = 4;
-    // Sensor numbers (TriggerChild); they differ from the move codes.
-    static constexpr int SensorRight = 1, SensorLeft = 2, SensorUp = 3, SensorDown = 4;
     static constexpr int PlayerLayer = 9;
 
     static inline eng::Handle<PlayerControl> instance;
 
-    eng::Vec2 currentTouchPosition{0, 0};
-    eng::Vec2 previousTouchPosition{0, 0};
-    bool isSwiping = false;
-    std::optional<int> swipeFingerId;
-    float swipeDeadzone = 0.5f;
     eng::Handle<eng::Text> swipeSensitivityText;
     float speed = 0;
     bool blRight = false, blLeft = false, blUp = false, blDown = false;
     bool blRightTrigger = true, blLeftTrigger = true, blUpTrigger = true, blDownTrigger = true;
     bool activeCollision = true;
     bool inMove = false;
-    int lastMovePlayer = MoveNone;
-    int lastCallMyRB = MoveNone;
+    int lastMovePlayer = MoveCode::None;
+    int lastCallMyRB = MoveCode::None;
     bool playerInAnim = false;
     bool playAnimChoque = false;
     bool firstChock = false;

@@ -50,7 +50,7 @@ TEST_F(SlideTest, ASwipeSlidesTheAnimalAtItsSpeedUntilAWallStopsItOnTheGrid) {
     EXPECT_TRUE(animal.blRight);
     EXPECT_FALSE(animal.activeCollision);
     EXPECT_TRUE(animal.inMove);
-    EXPECT_EQ(animal.lastMovePlayer, PlayerControl::MoveRight);
+    EXPECT_EQ(animal.lastMovePlayer, board::MoveCode::Right);
     // speed 5 x 100 x a physics step of 0.02 s
     EXPECT_NEAR(animal.myRb->velocity.x, 10.0f, 1e-4);
     Settle();
@@ -135,7 +135,7 @@ TEST_F(SlideTest, AShooterEnemySendsTheAnimalBackWithoutAMoveFlag) {
     PlayerControl& animal = Start({0, 0, 0});
 
     Swipe(SwipeDirection::Right);
-    ASSERT_TRUE(runner.RunUntil([&] { return animal.lastMovePlayer == PlayerControl::MoveLeft; }, 200));
+    ASSERT_TRUE(runner.RunUntil([&] { return animal.lastMovePlayer == board::MoveCode::Left; }, 200));
     EXPECT_FALSE(animal.blRight);
     EXPECT_FALSE(animal.blLeft);
     EXPECT_FALSE(animal.activeCollision);
@@ -247,7 +247,7 @@ TEST_F(SlideTest, FrozenLevelsNeitherReadInputNorDrive) {
 TEST_F(SlideTest, PauseStopsALaunchAndResumeRelaunchesIt) {
     PlayerControl& animal = Start({0, 0, 0});
     animal.VelocityLeft();
-    EXPECT_EQ(animal.lastCallMyRB, PlayerControl::MoveLeft);
+    EXPECT_EQ(animal.lastCallMyRB, board::MoveCode::Left);
     EXPECT_FLOAT_EQ(animal.persona->transform().localEulerAngles().y, -90 + 360);
 
     manager->PauseGame(true);

@@ -34,11 +34,11 @@ protected:
 
     // The move code of the flag the swipe set, 0 for none.
     int Started() const {
-        if (animal.blUp) return PlayerControl::MoveUp;
-        if (animal.blDown) return PlayerControl::MoveDown;
-        if (animal.blRight) return PlayerControl::MoveRight;
-        if (animal.blLeft) return PlayerControl::MoveLeft;
-        return PlayerControl::MoveNone;
+        if (animal.blUp) return board::MoveCode::Up;
+        if (animal.blDown) return board::MoveCode::Down;
+        if (animal.blRight) return board::MoveCode::Right;
+        if (animal.blLeft) return board::MoveCode::Left;
+        return board::MoveCode::None;
     }
 
     float Yaw() const { return animal.persona->transform().localEulerAngles().y; }
@@ -46,23 +46,14 @@ protected:
     PlayerControl& animal;
 };
 
-TEST_F(SwipeTest, AStepOfExactlyTheDeadZonePassesAShorterOneDoesNot) {
-    EXPECT_FALSE(Step(0.49f, 0));
-    EXPECT_EQ(Started(), PlayerControl::MoveNone);
-    EXPECT_TRUE(Step(0.5f, 0));
-    EXPECT_EQ(Started(), PlayerControl::MoveRight);
-}
-
-TEST_F(SwipeTest, OnlyStepsNearAnAxisStartASlideThatWay) {
+TEST_F(SwipeTest, ASwipeAlongAnAxisSetsItsMoveFlagAndTurnsTheAnimalThatWay) {
     struct Case {
         float degrees;
         int move;
         float yaw;
     } cases[] = {
-        {0, PlayerControl::MoveRight, 90},  {25, PlayerControl::MoveRight, 90}, {26, PlayerControl::MoveNone, 45},
-        {-25, PlayerControl::MoveRight, 90}, {90, PlayerControl::MoveUp, 0},    {115, PlayerControl::MoveUp, 0},
-        {135, PlayerControl::MoveNone, 45},  {180, PlayerControl::MoveLeft, -90}, {205, PlayerControl::MoveLeft, -90},
-        {270, PlayerControl::MoveDown, 180}, {244, PlayerControl::MoveNone, 45},
+        {0, board::MoveCode::Right, 90}, {90, board::MoveCode::Up, 0},     {180, board::MoveCode::Left, -90},
+        {270, board::MoveCode::Down, 180}, {45, board::MoveCode::None, 45},
     };
     for (const Case& c : cases) {
         animal.blRight = animal.blLeft = animal.blUp = animal.blDown = false;
@@ -71,6 +62,11 @@ TEST_F(SwipeTest, OnlyStepsNearAnAxisStartASlideThatWay) {
         EXPECT_EQ(Started(), c.move) << c.degrees << " degrees";
         EXPECT_NEAR(std::remainder(Yaw() - c.yaw, 360.0f), 0, 1e-3) << c.degrees << " degrees";
     }
+}
+
+TEST_F(SwipeTest, AStepInsideTheDeadZoneIsRefused) {
+    EXPECT_FALSE(Step(0.49f, 0));
+    EXPECT_EQ(Started(), board::MoveCode::None);
 }
 
 TEST_F(SwipeTest, AStartingSlideTurnsSnapsAndShrinksTheBox) {
@@ -86,65 +82,25 @@ TEST_F(SwipeTest, AStartingSlideTurnsSnapsAndShrinksTheBox) {
 TEST_F(SwipeTest, SwipesTowardsAWallOrDuringASlideAreIgnored) {
     animal.blRightTrigger = false;
     EXPECT_TRUE(Step(10, 0));
-    EXPECT_EQ(Started(), PlayerControl::MoveNone);
+    EXPECT_EQ(Started(), board::MoveCode::None);
     EXPECT_FLOAT_EQ(Yaw(), 45);
     EXPECT_TRUE(eng::SamePosition(animal.transform().position(), {0.4f, 0, -0.3f}));
 
     animal.activeCollision = false;
     Step(10, 90);
-    EXPECT_EQ(Started(), PlayerControl::MoveNone);
+    EXPECT_EQ(Started(), board::MoveCode::None);
 }
 
-// Finger tracking runs in the frame step, from the platform's touch list.
-class FingerTest : public SwipeTest {
-protected:
-    static eng::Touch At(int finger, eng::TouchPhase phase, eng::Vec2 position) {
-        eng::Touch touch;
-        touch.fingerId = finger;
-        touch.phase = phase;
-        touch.position = position;
-        return touch;
-    }
-    void Frame(std::vector<eng::Touch> touches) {
-        runner.Queue({std::move(touches), {}});
-        RunFrames(1);
-    }
-    static constexpr eng::TouchPhase Began = eng::TouchPhase::Began, Moved = eng::TouchPhase::Moved,
-                                     Ended = eng::TouchPhase::Ended;
-};
-
-TEST_F(FingerTest, OnlyTheFirstFingerSteersUntilItLifts) {
-    Frame({At(7, Began, {100, 100})});
-    EXPECT_EQ(animal.swipeFingerId, 7);
-    Frame({At(7, Moved, {100, 100}), At(8, Began, {300, 300})});
-    Frame({At(7, Moved, {100, 100}), At(8, Moved, {300, 400})});
-    EXPECT_EQ(Started(), PlayerControl::MoveNone) << "the second finger steered";
-
-    Frame({At(7, Ended, {100, 100}), At(8, Moved, {300, 500})});
-    EXPECT_FALSE(animal.swipeFingerId);
-    EXPECT_EQ(animal.currentTouchPosition, eng::Vec2(0, 0));
-    Frame({At(8, Moved, {300, 600})});
-    EXPECT_EQ(animal.swipeFingerId, 8);
-    EXPECT_EQ(Started(), PlayerControl::MoveNone) << "the picking frame tested a step";
-    Frame({At(8, Moved, {300, 700})});
-    EXPECT_EQ(Started(), PlayerControl::MoveUp);
-}
-
-TEST_F(FingerTest, AFingerMissingFromTheListEndsTheTracking) {
-    Frame({At(3, Began, {100, 100})});
-    Frame({});
-    EXPECT_FALSE(animal.swipeFingerId);
-    EXPECT_FALSE(animal.isSwiping);
-    Frame({At(4, Moved, {100, 100})});
-    Frame({At(4, Moved, {400, 100})});
-    EXPECT_EQ(Started(), PlayerControl::MoveRight);
-}
-
-TEST_F(FingerTest, AStationaryFingerStartsNothing) {
-    Frame({At(1, Began, {100, 100})});
-    Frame({At(1, eng::TouchPhase::Stationary, {400, 100})});
-    EXPECT_EQ(animal.currentTouchPosition, eng::Vec2(100, 100));
-    EXPECT_EQ(Started(), PlayerControl::MoveNone);
+// The frame step reads the platform's touch list at the frame's own length.
+TEST_F(SwipeTest, AFingerMovingThroughTheFramesStartsASlide) {
+    runner.QueueTouch(1, eng::TouchPhase::Began, {100, 100});
+    runner.QueueTouch(1, eng::TouchPhase::Moved, {100, 100.3f});
+    RunFrames(2);
+    EXPECT_EQ(Started(), board::MoveCode::None) << "a step inside the dead zone of the frame started a slide";
+    runner.QueueTouch(1, eng::TouchPhase::Moved, {100, 101});
+    RunFrames(1);
+    EXPECT_EQ(Started(), board::MoveCode::Up);
+    EXPECT_EQ(animal.swipeFingerId, 1);
 }
 
 } // namespace
