@@ -3,6 +3,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/board/GameManager.h"
 #include "game/board/SOLogoHaybolt.h"
+#include "game/board/Tags.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -41,7 +42,7 @@ void CoinCollectable::Start() {
 }
 
 void CoinCollectable::OnTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().CompareTag("Player")) Collect();
+    if (other.gameObject().CompareTag(Tag::Player)) Collect();
 }
 
 void CoinCollectable::Collect() {

@@ -1,5 +1,6 @@
 #include "game/board/Collectables.h"
 
+#include "game/board/Tags.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 
@@ -8,7 +9,7 @@ namespace board {
 MUD_COMPONENT(Collectables) {}
 
 void Collectables::OnTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().CompareTag("Player")) gameObject().SetActive(false);
+    if (other.gameObject().CompareTag(Tag::Player)) gameObject().SetActive(false);
 }
 
 } // namespace board

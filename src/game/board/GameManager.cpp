@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/board/LevelParts.h"
+#include "game/board/ObjectNames.h"
 #include "game/board/PlayerControl.h"
 #include "game/board/SOLogoHaybolt.h"
 #include "game/data/JsonLoad.h"
@@ -145,8 +146,8 @@ bool GameManager::Frozen() {
 void GameManager::Awake() {
     if (!instance) instance = this;
     if (!current) current = this;
-    if (eng::GameObject* player = eng::Find("Player")) myPlayer = player->GetComponent<PlayerControl>();
-    if (eng::GameObject* light = eng::Find("Directional Light")) lightInGame = light->GetComponent<eng::Light>();
+    if (eng::GameObject* player = eng::Find(ObjectName::Player)) myPlayer = player->GetComponent<PlayerControl>();
+    if (eng::GameObject* light = eng::Find(ObjectName::DirectionalLight)) lightInGame = light->GetComponent<eng::Light>();
     CoinAwakeModifyInLevels();
 }
 
@@ -172,7 +173,7 @@ void GameManager::Update() {
 
 void GameManager::Start() {
     NumberOfCoinsUI();
-    winGameParticles = eng::Find("PS_Win");
+    winGameParticles = eng::Find(ObjectName::WinParticles);
     SetActive(winGameParticles, false);
     PlayMarkToggle("BGToggleSubFasesIdle");
     TranslateLevel();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/board/ChildIndices.h"
+#include "game/board/ObjectNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Log.h"
@@ -41,7 +43,7 @@ std::optional<std::string_view> LevelLoader::EmptySlotInUse() const {
 }
 
 void LevelLoader::Start() {
-    eng::GameObject* world = eng::Find("World");
+    eng::GameObject* world = eng::Find(ObjectName::World);
     afilliete = world;
     if (!levelTexture || !world) {
         eng::Log::Error(std::string("LevelLoader: no board is built without ") +
@@ -58,7 +60,7 @@ void LevelLoader::Start() {
             eng::GameObject& tile = eng::Instantiate(GetTileBasedOnColor(image.At(i, j)), &world->transform());
             tile.transform().SetPosition({static_cast<float>(i), 0, static_cast<float>(j)});
             tile.SetStatic(true);
-            if (tile.transform().childCount() > 0) tile.transform().GetChild(0)->gameObject().SetStatic(true);
+            if (eng::Transform* onTile = tile.transform().GetChild(TileChild::First)) onTile->gameObject().SetStatic(true);
         }
 }
 

@@ -3,10 +3,14 @@
 #include <sstream>
 
 #include "game/audio/SoundManager.h"
+#include "game/board/ChildIndices.h"
 #include "game/board/GameManager.h"
+#include "game/board/Layers.h"
 #include "game/board/LevelParts.h"
+#include "game/board/ObjectNames.h"
 #include "game/board/SOLogoHaybolt.h"
 #include "game/board/SensorNumbers.h"
+#include "game/board/Tags.h"
 #include "game/board/TrailFollower.h"
 #include "game/data/Valores.h"
 #include "engine/anim/Animator.h"
@@ -109,28 +113,25 @@ bool& PlayerControl::DirectionFreeFlag(int moveCode) {
 
 void PlayerControl::Awake() {
     if (!instance) instance = this;
-    eng::Transform& own = transform();
-    if (own.childCount() > 0) {
-        eng::Transform& visual = *own.GetChild(0);
-        persona = &visual.gameObject();
-        if (visual.childCount() > 0) {
-            eng::GameObject& mesh = visual.GetChild(0)->gameObject();
-            myMesh = mesh.GetComponent<eng::MeshFilter>();
-            myMeshRenderer = mesh.GetComponent<eng::MeshRenderer>();
+    if (const eng::Transform* visual = transform().GetChild(AnimalChild::Persona)) {
+        persona = &visual->gameObject();
+        if (const eng::Transform* mesh = visual->GetChild(PersonaChild::Mesh)) {
+            myMesh = mesh->gameObject().GetComponent<eng::MeshFilter>();
+            myMeshRenderer = mesh->gameObject().GetComponent<eng::MeshRenderer>();
         }
-        if (visual.childCount() > 2) {
-            psBackTrans = &visual.GetChild(2)->gameObject();
-            if (visual.GetChild(2)->childCount() > 0)
-                psTrail = visual.GetChild(2)->GetChild(0)->gameObject().GetComponent<eng::ParticleSystem>();
+        if (const eng::Transform* back = visual->GetChild(PersonaChild::BackHolder)) {
+            psBackTrans = &back->gameObject();
+            if (const eng::Transform* particles = back->GetChild(HolderChild::Effect))
+                psTrail = particles->gameObject().GetComponent<eng::ParticleSystem>();
         }
-        if (visual.childCount() > 5) myFireTrail = &visual.GetChild(5)->gameObject();
+        if (const eng::Transform* fire = visual->GetChild(PersonaChild::FireTrail)) myFireTrail = &fire->gameObject();
     }
-    if (own.childCount() > 1) {
-        eng::Transform& trail = *own.GetChild(1);
-        myTrailTrans = &trail.gameObject();
-        if (trail.childCount() > 0) myTrailRederer = trail.GetChild(0)->gameObject().GetComponent<eng::TrailRenderer>();
+    if (const eng::Transform* trail = transform().GetChild(AnimalChild::TrailHolder)) {
+        myTrailTrans = &trail->gameObject();
+        if (const eng::Transform* line = trail->GetChild(HolderChild::Effect))
+            myTrailRederer = line->gameObject().GetComponent<eng::TrailRenderer>();
     }
-    gameObject().SetLayer(PlayerLayer);
+    gameObject().SetLayer(Layer::Player);
 }
 
 void PlayerControl::Start() {
@@ -297,13 +298,13 @@ void PlayerControl::ActiveAllVariables() { blRightTrigger = blLeftTrigger = blUp
 
 void PlayerControl::OnCollisionEnter(const eng::Collision& collision) {
     eng::GameObject& other = *collision.gameObject;
-    if (other.CompareTag("Wall"))
+    if (other.CompareTag(Tag::Wall))
         WallStop(other);
-    else if (other.CompareTag("Damage") || other.CompareTag("Hunter"))
+    else if (other.CompareTag(Tag::Damage) || other.CompareTag(Tag::Hunter))
         DeathContact();
-    else if (other.CompareTag("ET"))
+    else if (other.CompareTag(Tag::ET))
         BounceBack();
-    else if (other.CompareTag("Portal")) {
+    else if (other.CompareTag(Tag::Portal)) {
         VelocityZeroPause();
         StopTrail();
     }
@@ -328,7 +329,7 @@ void PlayerControl::WallStop(eng::GameObject& wall) {
     SetVelocity({0, 0, 0});
     StopTrail();
     AddPositionPlayerInBoris();
-    SetBoxSize(wall.name() == "BlocoQueRoda" ? bxSizeColisionBox : bxSizeNormal);
+    SetBoxSize(wall.name() == ObjectName::RotatingBlock ? bxSizeColisionBox : bxSizeNormal);
     GridSnap();
 }
 
@@ -370,9 +371,9 @@ void PlayerControl::BounceBack() {
 
 void PlayerControl::OnTriggerEnter(eng::Collider& other) {
     eng::GameObject& zone = other.gameObject();
-    if (zone.CompareTag("Win")) {
+    if (zone.CompareTag(Tag::Win)) {
         if (GameManager* manager = GameManager::instance.Get()) manager->WinGame();
-    } else if (zone.CompareTag("Colectable")) {
+    } else if (zone.CompareTag(Tag::Colectable)) {
         if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Colectables();
         ActiveBuffGate(true);
     }

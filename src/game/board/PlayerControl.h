@@ -32,8 +32,6 @@ namespace board {
 // and swipeDeadzone are the animal's own, kept by the swipe reader it is.
 class PlayerControl : public eng::Component, public SwipeReader {
 public:
-    static constexpr int PlayerLayer = 9;
-
     static inline eng::Handle<PlayerControl> instance;
 
     eng::Handle<eng::Text> swipeSensitivityText;

@@ -1,7 +1,10 @@
 #include "game/board/SquareMudInGame.h"
 
+#include "game/board/ChildIndices.h"
 #include "game/board/CoinCollectable.h"
 #include "game/board/GameManager.h"
+#include "game/board/ObjectNames.h"
+#include "game/board/Tags.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Vibration.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,12 +23,13 @@ constexpr float CountedDelay = 0.01f;
 } // namespace
 
 void SquareMudInGame::Start() {
-    if (const eng::Transform* tile = transform().parent(); tile && tile->childCount() > 0) {
-        const eng::Transform& holder = *tile->GetChild(0);
-        if (holder.gameObject().name() == "Koins" && holder.childCount() > 0)
-            myColect = holder.GetChild(0)->gameObject().GetComponent<CoinCollectable>();
-    }
-    if (transform().childCount() > 0) myChild = transform().GetChild(0)->gameObject().GetComponent<eng::MeshRenderer>();
+    const eng::Transform* tile = transform().parent();
+    if (const eng::Transform* holder = tile ? tile->GetChild(TileChild::First) : nullptr;
+        holder && holder->gameObject().name() == ObjectName::CoinHolder)
+        if (const eng::Transform* coin = holder->GetChild(CoinHolderChild::Coin))
+            myColect = coin->gameObject().GetComponent<CoinCollectable>();
+    if (const eng::Transform* look = transform().GetChild(MudChild::Look))
+        myChild = look->gameObject().GetComponent<eng::MeshRenderer>();
     if (eng::MeshRenderer* renderer = myChild.Get()) renderer->material = normalMud;
     if (mudSo) otherMud = mudSo->myVfx;
     if (GameManager* manager = GameManager::instance.Get()) manager->SumOfMud();
@@ -40,13 +44,13 @@ eng::Seq SquareMudInGame::SwitchOnBox() {
 
 void SquareMudInGame::OnTriggerEnter(eng::Collider& other) {
     const eng::GameObject& visitor = other.gameObject();
-    if (visitor.CompareTag("Player")) {
+    if (visitor.CompareTag(Tag::Player)) {
         GameManager* manager = GameManager::instance.Get();
         if (manager) manager->lastSquadPosition = transform().position();
         if (CoinCollectable* coin = myColect.Get()) coin->Collect();
         eng::Vibration::Vibrate(manager ? manager->valorVibration : 0);
         Paint();
-    } else if (visitor.CompareTag("Wall")) {
+    } else if (visitor.CompareTag(Tag::Wall)) {
         Paint();
     }
 }

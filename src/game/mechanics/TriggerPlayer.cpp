@@ -1,6 +1,7 @@
 #include "game/mechanics/TriggerPlayer.h"
 
 #include "game/board/PlayerControl.h"
+#include "game/board/Tags.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/mechanics/Portal.h"
@@ -22,7 +23,7 @@ void TriggerPlayer::OnTriggerStay(eng::Collider& other) { ReportIfWall(other); }
 // A wall that is part of a portal does not block a swipe: the portal takes the animal in.
 void TriggerPlayer::ReportIfWall(eng::Collider& other) {
     eng::GameObject& object = other.gameObject();
-    if (!object.CompareTag("Wall") || object.GetComponent<Portal>()) return;
+    if (!object.CompareTag(board::Tag::Wall) || object.GetComponent<Portal>()) return;
     if (board::PlayerControl* animal = player.Get()) animal->TriggerChild(childNumber, false);
 }
 

@@ -2,6 +2,7 @@
 #include "game/board/BoardTest.h"
 
 #include "game/board/CoinCollectable.h"
+#include "game/board/Layers.h"
 #include "game/board/LevelLoader.h"
 #include "game/board/PlayerControl.h"
 #include "game/board/SOLogoHaybolt.h"
@@ -95,7 +96,7 @@ TEST_F(LevelSceneFieldsTest, EveryFieldTheBoardReadsComesFromTheScene) {
     EXPECT_EQ(animal->speed, 6);
     EXPECT_EQ(animal->bxSizeColisionBox, eng::Vec3(0.7f, 0.7f, 0.7f));
     EXPECT_EQ(TextOf(animal->swipeSensitivityText), "0.7");
-    EXPECT_EQ(animal->gameObject().layer(), board::PlayerControl::PlayerLayer);
+    EXPECT_EQ(animal->gameObject().layer(), board::Layer::Player);
     EXPECT_EQ(engine().FindObjectOfType<mechanics::TriggerPlayer>()->player.Get(), animal);
 
     auto* coin = engine().FindObjectOfType<board::CoinCollectable>();
