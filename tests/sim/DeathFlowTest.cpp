@@ -90,7 +90,8 @@ TEST(DeathFlow, ADeathInTheFirstSubLevelRestartsItAboutOneAndAHalfSecondsLaterAn
     EXPECT_FALSE(run.Shown("Canvas/DeathHud"));
     EXPECT_EQ(run.NextLoad(3), Level("1A"));
     EXPECT_NEAR(run.SinceDeath(), 1.5, 0.05);
-    EXPECT_TRUE(run.Shown("Canvas/DeathStage1Reload"));
+    EXPECT_TRUE(run.Shown("Canvas/LoadScreen"));
+    EXPECT_FALSE(run.Shown("Canvas/DeathStage1Reload")) << "the loading screen takes the restart notice's place";
     EXPECT_TRUE(run.Manager().soLogoHaybolt->boolNextLevel);
     EXPECT_EQ(run.Manager().soLogoHaybolt->lockedLevel, 1);
 }

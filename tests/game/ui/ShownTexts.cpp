@@ -103,9 +103,9 @@ std::vector<ShownText> ReadableTexts(eng::Engine& engine) {
     return texts;
 }
 
-bool Reads(eng::Engine& engine, const std::string& path, const std::string& text) {
-    const std::vector<ShownText> texts = ReadableTexts(engine);
-    return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return t.path == path && t.text == text; });
+bool Shows(eng::Engine& engine, const std::string& path) {
+    const std::vector<ShownText> texts = ShownTexts(engine);
+    return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return t.path == path; });
 }
 
 } // namespace test

@@ -29,8 +29,8 @@ struct ShownText {
 std::vector<ShownText> ShownTexts(eng::Engine& engine);
 // The texts of the top layer: those no backdrop covers.
 std::vector<ShownText> ReadableTexts(eng::Engine& engine);
-// Whether a readable text at this path shows this text.
-bool Reads(eng::Engine& engine, const std::string& path, const std::string& text);
+// Whether the text at this path is shown (dimmed or not).
+bool Shows(eng::Engine& engine, const std::string& path);
 
 bool Overlap(const eng::Rect& a, const eng::Rect& b);
 bool Inside(const eng::Rect& inner, const eng::Rect& outer);
