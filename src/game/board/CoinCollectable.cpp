@@ -28,16 +28,15 @@ void CoinCollectable::Awake() { myAnim = GetComponent<eng::Animator>(); }
 void CoinCollectable::Start() {
     GameManager* manager = GameManager::instance.Get();
     if (manager && manager->verificationActiveCoin) {
-        indexMyCoin = manager->allCoinsDesabled;
+        indexMyCoin = manager->NextCoinIndex();
         const std::vector<bool>* taken = CoinFlags(*manager);
         if (taken && SOLogoHaybolt::Flag(*taken, indexMyCoin)) {
             // Taken in an earlier attempt: hidden, and the square under it must not pay it again.
             actived = false;
             gameObject().SetActive(false);
         }
-        ++manager->allCoinsDesabled;
     }
-    if (manager) ++manager->allCoinsInLevel;
+    if (manager) manager->AllCoinsInStage();
     if (multiplierCoins == 0) multiplierCoins = 1;
 }
 

@@ -290,7 +290,7 @@ void GameManager::WinGame() {
     }
     ui::UIManager* hud = Hud();
     if (hud) {
-        hud->desabledTime = false;
+        hud->SetActiveTime(false);
         hud->WinActiveAnimButton(true);
     }
     EndGameCoinsSo();
@@ -357,7 +357,7 @@ eng::Seq GameManager::WatchBossEscape() {
 }
 
 void GameManager::PauseTimeCompetition() {
-    if (ui::TimeCompeticao* competition = ui::TimeCompeticao::instance.Get()) competition->activeTime = false;
+    if (ui::TimeCompeticao* competition = ui::TimeCompeticao::instance.Get()) competition->ActiveTime(false);
 }
 
 // ---- scene changes ----------------------------------------------------------------------------
@@ -467,13 +467,10 @@ bool GameManager::AcceptDeathChoice(int priceDimond) {
 
 bool GameManager::RetryToScene(int priceDimond, const std::string& scene) {
     if (!AcceptDeathChoice(priceDimond)) return false;
-    if (soLogoHaybolt) {
-        soLogoHaybolt->boolNextLevel = true;
-        soLogoHaybolt->lockedLevel = intSubFases;
-    }
+    if (soLogoHaybolt) soLogoHaybolt->UnlockNextLevel(intSubFases);
     StartNextScene(RetryDelay, scene);
     ShowLoadingScreen();
-    if (ui::UIManager* hud = Hud()) hud->desabledTime = false;
+    if (ui::UIManager* hud = Hud()) hud->SetActiveTime(false);
     return true;
 }
 
@@ -497,8 +494,8 @@ void GameManager::RewardAdRevive() {
     audio::SoundManager* sound = Sound();
     if (!sound) return;
     sound->ClockTime(false);
-    sound->volOtherAudioClipPressButton = 0.5f;
-    sound->pitchOtherAudioClipPressButton = 1;
+    sound->VolOtherAudioClipPressButton(0.5f);
+    sound->PitchOtherAudioClipPressButton(1);
     sound->PayRevive();
 }
 
@@ -506,7 +503,7 @@ void GameManager::AfterDeathSelectX(float timeLoad) {
     if (!AcceptDeathChoice(0)) return;
     StartNextScene(timeLoad, reloadFase);
     ActiveAnimLoadAuto(timeLoad - LoadingDelay);
-    if (ui::UIManager* hud = Hud()) hud->desabledTime = false;
+    if (ui::UIManager* hud = Hud()) hud->SetActiveTime(false);
 }
 
 void GameManager::BoolResetSoLogoHaybolt(bool active) {
@@ -617,11 +614,11 @@ void GameManager::OtherAudioClipPressButton(std::shared_ptr<eng::AudioClipData> 
 }
 
 void GameManager::VolOtherAudioClipPressButton(float volume) {
-    if (audio::SoundManager* sound = Sound()) sound->volOtherAudioClipPressButton = volume;
+    if (audio::SoundManager* sound = Sound()) sound->VolOtherAudioClipPressButton(volume);
 }
 
 void GameManager::PitchOtherAudioClipPressButton(float pitch) {
-    if (audio::SoundManager* sound = Sound()) sound->pitchOtherAudioClipPressButton = pitch;
+    if (audio::SoundManager* sound = Sound()) sound->PitchOtherAudioClipPressButton(pitch);
 }
 
 } // namespace board

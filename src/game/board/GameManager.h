@@ -90,6 +90,8 @@ public:
     void SquareMudInLevel();
     void CalculedYouCollected();
     void CoinsAdd(int valorCoins);
+    // The number of the next coin of this sub-level that remembers being taken (allCoinsDesabled).
+    int NextCoinIndex() { return allCoinsDesabled++; }
     void NumberOfCoinsUI();
     void AllCoinsInStage();
     void DoubleCoins();
@@ -103,6 +105,8 @@ public:
     void ActiveFenderScapeBoss(eng::Animator* bossScapeFinalFence);
     void ActiveFinalFender();
     std::string ActualSceneInGame() const { return actualScene; }
+    // The level ends (freezes) on a win or a death, and runs on again after a revive.
+    void SetEndGame(bool ended) { endGame = ended; }
     void SetPlayerIsDead(bool isDead) { dead = isDead; }
     bool GetPlayerIsDead() const override { return dead; }
     void SetLastSquadWinGame(const eng::Vec3& position) { lastSquadPosition = position; }

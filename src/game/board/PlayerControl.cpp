@@ -391,12 +391,12 @@ void PlayerControl::DeathPlayer(int /*deathNumber*/) {
         StartCoroutine(RestartFirstSubLevel());
     else
         UiHudDeathPlayer();
-    if (manager) manager->endGame = true;
+    if (manager) manager->SetEndGame(true);
     if (eng::Animator* anim = myAnim.Get()) anim->Play("Stunned");
     StopTrail();
     activeCollision = false;
     ClearMoveFlags();
-    if (manager) manager->dead = true;
+    if (manager) manager->SetPlayerIsDead(true);
 }
 
 // Sub-level 1 starts again by itself; while the offer to skip the level is on screen it waits
@@ -419,10 +419,7 @@ eng::Seq PlayerControl::RestartFirstSubLevel() {
     if (!manager) co_return;
     manager->AfterDeathSelectX(FirstSubLevelReloadDelay);
     if (ui::UIManager* shown = Hud()) SetActive(shown->deathStage1Reload, true);
-    if (progress && !progress->boolNextLevel) {
-        progress->boolNextLevel = true;
-        progress->lockedLevel = manager->intSubFases;
-    }
+    if (progress && !progress->boolNextLevel) progress->UnlockNextLevel(manager->intSubFases);
 }
 
 void PlayerControl::UiHudDeathPlayer() {
@@ -463,8 +460,8 @@ void PlayerControl::RevivePlayer() {
     ClearTrailRenderer();
     if (eng::Animator* anim = myAnim.Get()) anim->Play("idle");
     if (GameManager* manager = GameManager::instance.Get()) {
-        manager->endGame = false;
-        manager->dead = false;
+        manager->SetEndGame(false);
+        manager->SetPlayerIsDead(false);
     }
     if (ui::UIManager* hud = Hud()) {
         SetActive(hud->uiDeathHud, false);

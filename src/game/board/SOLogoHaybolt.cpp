@@ -26,6 +26,11 @@ void SOLogoHaybolt::ResetAllValors() {
 
 void SOLogoHaybolt::ResetDimondLevel() { std::fill(dimond.begin(), dimond.end(), false); }
 
+void SOLogoHaybolt::UnlockNextLevel(int subLevel) {
+    boolNextLevel = true;
+    lockedLevel = subLevel;
+}
+
 std::vector<bool>* SOLogoHaybolt::CoinsOfSubLevel(int subLevel) {
     switch (subLevel) {
     case 1: return &countCoinslv1;

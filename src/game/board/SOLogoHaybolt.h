@@ -18,6 +18,8 @@ struct SOLogoHaybolt : eng::Record {
 
     void ResetAllValors();
     void ResetDimondLevel();
+    // The skip offer is on for later deaths, unlocked in this sub-level.
+    void UnlockNextLevel(int subLevel);
 
     // The coin flags of sub-level 1, 2 or 3; none for any other sub-level.
     std::vector<bool>* CoinsOfSubLevel(int subLevel);

@@ -46,7 +46,7 @@ void SquareMudInGame::OnTriggerEnter(eng::Collider& other) {
     const eng::GameObject& visitor = other.gameObject();
     if (visitor.CompareTag(Tag::Player)) {
         GameManager* manager = GameManager::instance.Get();
-        if (manager) manager->lastSquadPosition = transform().position();
+        if (manager) manager->SetLastSquadWinGame(transform().position());
         if (CoinCollectable* coin = myColect.Get()) coin->Collect();
         eng::Vibration::Vibrate(manager ? manager->valorVibration : 0);
         Paint();

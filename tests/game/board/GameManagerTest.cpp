@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/audio/SoundManager.h"
 #include "game/board/PlayerControl.h"
 #include "game/board/SOLogoHaybolt.h"
 #include "game/data/JsonLoad.h"
@@ -399,6 +400,18 @@ TEST_F(ManagerTest, CoinControlsAndTheTimeCompetition) {
     competition.activeTime = true;
     m.PauseTimeCompetition();
     EXPECT_FALSE(competition.activeTime);
+}
+
+TEST_F(ManagerTest, TheButtonSoundControlsSetTheLevelAudiosVolumeAndPitch) {
+    eng::GameObject& music = Object("Music");
+    music.SetTag(audio::SoundManager::Tag);
+    auto& sound = music.AddComponent<audio::SoundManager>();
+    GameManager& m = Build(1, 1);
+    Start();
+    m.VolOtherAudioClipPressButton(0.3f);
+    m.PitchOtherAudioClipPressButton(1.5f);
+    EXPECT_FLOAT_EQ(sound.volOtherAudioClipPressButton, 0.3f);
+    EXPECT_FLOAT_EQ(sound.pitchOtherAudioClipPressButton, 1.5f);
 }
 
 } // namespace
