@@ -338,10 +338,19 @@ eng::Seq PlayerControl::ReleaseImpactSfx() {
     desabledImpactSfx = true;
 }
 
-// The sensors report blocked sides again at their next step, so every side starts out free.
 eng::Seq PlayerControl::SettleAfterStop() {
     co_await eng::Wait(SettleDelay);
     inMove = false;
+    freeSidesAtNextStep = true;
+}
+
+// Every side starts out free after a stop, and the sensors block again the sides that still have a
+// wall. Freeing them right before a physics step means its sensor reports land before the next
+// swipe is read: a side freed between two steps would let a swipe start into the wall the animal
+// already touches, which never sends a new contact, and the animal would slide on the spot for good.
+void PlayerControl::FixedUpdate() {
+    if (!freeSidesAtNextStep) return;
+    freeSidesAtNextStep = false;
     ActiveAllVariables();
 }
 

@@ -72,6 +72,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const eng::Collision& collision) override;
     void OnTriggerEnter(eng::Collider& other) override;
 
@@ -135,6 +136,8 @@ private:
 
     // The velocity a pause took away, given back when it ends.
     std::optional<eng::Vec3> velocityBeforePause;
+    // A stop has settled: every side is freed at the next physics step, just before the sensors report.
+    bool freeSidesAtNextStep = false;
 };
 
 } // namespace board
