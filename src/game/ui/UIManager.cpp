@@ -1,7 +1,5 @@
 #include "game/ui/UIManager.h"
 
-#include "game/audio/SoundManager.h"
-#include "game/data/JsonLoad.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -13,9 +11,11 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/data/JsonLoad.h"
 #include "game/publisher/JobQueue.h"
 #include "game/publisher/MainThreadWorker.h"
 #include "game/ui/HudFormat.h"
+#include "game/ui/HudParts.h"
 #include "game/ui/ShownLevel.h"
 
 namespace ui {
@@ -135,7 +135,6 @@ MUD_COMPONENT(UIManager) {
 
 namespace {
 
-constexpr float CountdownExpiryLoadDelay = 0.4f;
 const eng::Color GreyDimondPlus{0.45f, 0.45f, 0.45f, 1};
 const eng::Color GreyDimondPlusBackground{0.7f, 0.7f, 0.7f, 1};
 const eng::Color GreyDimondPlusText{0.6f, 0.6f, 0.6f, 1};
@@ -148,32 +147,13 @@ constexpr const char* ButtonCoinsE_AdsBlock = "ButtonCoinsE_AdsBlock";
 constexpr const char* TextTimeEndAnim = "TextTimeEndAnim";
 constexpr const char* LevelMarkState = "BGToggleSubFasesIdle";
 
+// The error popup's message: the text of child 2 of its child 1.
+constexpr int ErrorPanelChild = 1, ErrorMessageChild = 2;
+
 ShownLevel* Level() { return ShownLevel::current.Get(); }
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
 const data::Valores* Record() {
     const data::JsonLoad* load = data::JsonLoad::instance.Get();
     return load ? &load->valores : nullptr;
-}
-
-void SetActive(const eng::Handle<eng::GameObject>& object, bool active) {
-    if (eng::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-bool Shown(const eng::Handle<eng::GameObject>& object) {
-    const eng::GameObject* o = object.Get();
-    return o && o->activeInHierarchy();
-}
-
-void SetText(const eng::Handle<eng::Text>& text, const std::string& value) {
-    if (eng::Text* t = text.Get()) t->text = value;
-}
-
-void Play(const eng::Handle<eng::Animator>& animator, const char* state) {
-    if (eng::Animator* a = animator.Get()) a->Play(state);
-}
-
-void SetInteractable(const eng::Handle<eng::Button>& button, bool interactable) {
-    if (eng::Button* b = button.Get()) b->interactable = interactable;
 }
 
 void SetColor(const eng::Handle<eng::UiImage>& image, const eng::Color& color) {
@@ -184,14 +164,6 @@ void SetColor(const eng::Handle<eng::UiImage>& image, const eng::Color& color) {
 void ShowSwitch(bool on, const eng::Handle<eng::GameObject>& onObject, const eng::Handle<eng::GameObject>& offObject) {
     SetActive(onObject, on);
     SetActive(offObject, !on);
-}
-
-eng::Transform* Child(const eng::Transform* parent, int index) {
-    return parent && index < parent->childCount() ? parent->GetChild(index) : nullptr;
-}
-
-eng::Text* TextOf(const eng::Transform* object) {
-    return object ? object->gameObject().GetComponent<eng::Text>() : nullptr;
 }
 
 } // namespace
@@ -209,26 +181,13 @@ void UIManager::Awake() {
     SetActive(goShop, true);
 }
 
-void UIManager::SetUpDebugScreen() {
-    eng::GameObject* screen = debugScreenGameObject.Get();
-    if (!screen) return;
-    const eng::Transform& overlay = screen->transform();
-    fpsCountText = TextOf(Child(&overlay, 1));
-    debugMessages.clear();
-    for (int row = 2; row < overlay.childCount(); ++row) {
-        const eng::Transform* texts = overlay.GetChild(row);
-        debugMessages.push_back({TextOf(Child(texts, 2)), TextOf(Child(texts, 3)), TextOf(Child(texts, 4)), 0, 0});
-    }
-    screen->SetActive(true);
-}
-
 void UIManager::Start() {
     // Every object has woken by now, the main-thread worker too.
     if (const publisher::MainThreadWorker* worker = publisher::MainThreadWorker::instance.Get())
         mainThreadJobs = worker->queue();
     ToggleSoundsEnabled();
-    if (const ShownLevel* level = Level()) afterDeathChooseTime = level->AfterDeathChooseTime();
-    fixedAfterDeathChooseTime = afterDeathChooseTime;
+    const ShownLevel* level = Level();
+    SetCountdownLength(level ? level->AfterDeathChooseTime() : afterDeathChooseTime);
     ShowCountdown();
     ShowLevelPrices();
     SocialMediesEnabled();
@@ -245,17 +204,15 @@ void UIManager::ShowLevelPrices() {
 }
 
 void UIManager::Update() {
-    // The physics rate, not the drawing rate.
-    if (debugScreenEnabled)
-        SetText(fpsCountText, std::to_string(static_cast<int>(1.0f / eng::Time::fixedDeltaTime())) + " fps");
-    StepCountdown();
-    CheckCountdownExpiry();
+    ShowPhysicsRate();
+    if (StepCountdown(eng::Time::deltaTime(), Level(), IsShown(popUpWatchAdsNextLevel))) ShowCountdown();
+    CheckCountdownExpiry(Level());
     if (eng::Input::GetKeyDown(eng::Key::Escape)) ClickButtonCloseProject();
 }
 
 void UIManager::FixedUpdate() {
     const float step = eng::Time::fixedDeltaTime();
-    if (debugScreenEnabled) debugTimer += step;
+    StepDebugTimer(step);
     if (!popUpAdLoadingTimerEnabled) return;
     popupAdLoadingCancelTimer += step;
     if (popupAdLoadingCancelTimer < timeToShowCloseButton) return;
@@ -265,26 +222,7 @@ void UIManager::FixedUpdate() {
 
 // ---- the after-death countdown ----------------------------------------------------------------
 
-void UIManager::StepCountdown() {
-    const ShownLevel* level = Level();
-    if (!level || !level->LevelEnded() || !desabledTime || !activeRessurectionClockTime) return;
-    if (Shown(popUpWatchAdsNextLevel) || IsAds) return;
-    afterDeathChooseTime -= eng::Time::deltaTime();
-    if (audio::SoundManager* sound = Sound()) sound->ClockTime(true);
-    ShowCountdown();
-}
-
-// Only a countdown the death panel started runs out: a level whose countdown is set to 0 must not
-// leave itself the moment it opens.
-void UIManager::CheckCountdownExpiry() {
-    if (countdownExpired || !activeRessurectionClockTime || IsAds || afterDeathChooseTime > 0) return;
-    countdownExpired = true;
-    desabledTime = false;
-    if (ShownLevel* level = Level()) level->AfterDeathSelectX(CountdownExpiryLoadDelay);
-    if (audio::SoundManager* sound = Sound()) sound->ClockTime(false);
-}
-
-void UIManager::ShowCountdown() { SetText(textTimeAfterDeath, HudFormat::Countdown(afterDeathChooseTime)); }
+void UIManager::ShowCountdown() { SetText(textTimeAfterDeath, CountdownText()); }
 
 void UIManager::DeathPlayerActiveAnimButtons() {
     Play(anBtCoinsRevive, ButtonCoinIdleEndGame);
@@ -302,26 +240,15 @@ void UIManager::InstaTimeActive() {
 }
 
 void UIManager::TimeAfterChoseZero() {
-    afterDeathChooseTime = fixedAfterDeathChooseTime;
-    countdownExpired = false;
+    RefillCountdown();
     ShowCountdown();
 }
 
-void UIManager::SetActiveClockTime(bool value) {
-    activeRessurectionClockTime = value;
-    if (audio::SoundManager* sound = Sound()) {
-        sound->clocktimeActive = value;
-        sound->ClockTime(value);
-    }
-}
+void UIManager::SetActiveClockTime(bool value) { SetCountdownRunning(value); }
 
 void UIManager::SetActiveTime(bool desabled) { desabledTime = desabled; }
 
-void UIManager::PitchTime() {
-    const std::optional<float> pitch = HudFormat::ClockPitch(afterDeathChooseTime);
-    audio::SoundManager* sound = Sound();
-    if (pitch && sound) sound->PitchClockTime(*pitch);
-}
+void UIManager::PitchTime() { PitchClock(); }
 
 // ---- the win panel ----------------------------------------------------------------------------
 
@@ -386,10 +313,9 @@ void UIManager::ShowPopupAdErrorMessage(bool value) {
 
 void UIManager::ShowPopupAdErrorMessage(bool value, const std::string& messageText) {
     OnMainThread([value, messageText](UIManager& hud) {
-        // The message is the text of child 2 of the popup's child 1.
         const eng::GameObject* popup = hud.popUpAdErrorMessage.Get();
-        const eng::Transform* panel = Child(popup ? &popup->transform() : nullptr, 1);
-        if (eng::Text* text = TextOf(Child(panel, 2))) text->text = messageText;
+        const eng::Transform* panel = Child(popup ? &popup->transform() : nullptr, ErrorPanelChild);
+        if (eng::Text* text = TextOf(Child(panel, ErrorMessageChild))) text->text = messageText;
         SetActive(hud.popUpAdErrorMessage, value);
     });
 }
@@ -452,13 +378,13 @@ eng::Seq UIManager::PlayLevelMarkAfter(float seconds) {
     const ShownLevel* level = Level();
     if (!level || level->SubLevel() < 1 || level->SubLevel() > 3) co_return;
     const std::string state = LevelMarkState + std::to_string(level->SubLevel());
-    Play(markToggleAnim, state.c_str());
+    Play(markToggleAnim, state);
 }
 
 // ---- leaving the game -------------------------------------------------------------------------
 
 void UIManager::ClickButtonCloseProject() {
-    if (Shown(exitScreen)) {
+    if (IsShown(exitScreen)) {
         ExitGame();
         return;
     }
@@ -477,37 +403,8 @@ void UIManager::ExitGame() { eng::Application::Quit(); }
 // ---- the developer overlay --------------------------------------------------------------------
 
 void UIManager::DebugScreenAddMessage(const std::string& message) {
-    if (!debugScreenEnabled) {
-        eng::Log::Info(message);
-        return;
-    }
-    if (debugMessages.empty()) return;
-    const float now = debugTimer;
-    const float difference = now - debugMessages.front().messageTime;
-    for (size_t row = debugMessages.size() - 1; row > 0; --row) {
-        debugMessages[row].messageTime = debugMessages[row - 1].messageTime;
-        debugMessages[row].messageTimeDifference = debugMessages[row - 1].messageTimeDifference;
-    }
-    debugMessages.front().messageTime = now;
-    debugMessages.front().messageTimeDifference = difference;
-    OnMainThread([message, now, difference](UIManager& hud) { hud.ShiftDebugRows(message, now, difference); });
-}
-
-// The rows' texts move down one row and the new message takes the top one. Run from the job
-// queue, so that two messages of one frame shift in the order they came.
-void UIManager::ShiftDebugRows(const std::string& message, float now, float difference) {
-    auto textOf = [](const eng::Handle<eng::Text>& text) { return text ? text->text : std::string(); };
-    for (size_t row = debugMessages.size() - 1; row > 0; --row) {
-        const DebugMessage& above = debugMessages[row - 1];
-        DebugMessage& below = debugMessages[row];
-        SetText(below.messageText, textOf(above.messageText));
-        SetText(below.messageTimeText, textOf(above.messageTimeText));
-        SetText(below.messageTimeDifferenceText, textOf(above.messageTimeDifferenceText));
-    }
-    DebugMessage& top = debugMessages.front();
-    SetText(top.messageText, message);
-    SetText(top.messageTimeText, HudFormat::OverlayTime(now));
-    if (difference != 0) SetText(top.messageTimeDifferenceText, HudFormat::OverlayDifference(difference));
+    if (TextChange change = AddDebugMessage(message))
+        OnMainThread([change = std::move(change)](UIManager& hud) { change(hud); });
 }
 
 } // namespace ui

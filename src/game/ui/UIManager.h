@@ -1,14 +1,17 @@
 #pragma once
 // The level HUD: the registry of the level's interface elements, which the rest of the level
-// shows, hides and fills through the instance, and the owner of the after-death countdown with
-// its ticking clock, the win panel's opening, the advertisement popups, the settings indicators,
-// the social-link marks, the exit question on the back key and the developer overlay.
+// shows, hides and fills through the instance, and the owner of the win panel's opening, the
+// advertisement popups, the settings indicators, the social-link marks and the exit question on
+// the back key. It holds the after-death countdown with its ticking clock and the developer
+// overlay, whose fields and operations it keeps under the names the rest of the game knows.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/ui/DeathCountdown.h"
+#include "game/ui/DeveloperOverlay.h"
 
 namespace eng {
 class Animator;
@@ -25,17 +28,8 @@ class JobQueue;
 
 namespace ui {
 
-class UIManager : public eng::Component {
+class UIManager : public eng::Component, public DeathCountdown, public DeveloperOverlay {
 public:
-    // One row of the developer overlay's message list.
-    struct DebugMessage {
-        eng::Handle<eng::Text> messageText;
-        eng::Handle<eng::Text> messageTimeText;
-        eng::Handle<eng::Text> messageTimeDifferenceText;
-        float messageTime = 0;
-        float messageTimeDifference = 0;
-    };
-
     static constexpr float TapWinGuardSeconds = 2.0f;
     static constexpr float WinAdsButtonDelay = 1.5f;
 
@@ -90,10 +84,6 @@ public:
     eng::Handle<eng::Text> textTimeAfterDeath;
     eng::Handle<eng::Text> textTimeAfterWinActualCoins;
     eng::Handle<eng::Text> textTimeAfterWinCoinsInLevel;
-    float afterDeathChooseTime = 0;
-    float fixedAfterDeathChooseTime = 0;
-    bool desabledTime = true;
-    bool activeRessurectionClockTime = false;
     eng::Handle<eng::GameObject> goSfxEnabledOn;
     eng::Handle<eng::GameObject> goSfxEnabledOff;
     eng::Handle<eng::GameObject> goVibrationEnabledOn;
@@ -122,15 +112,8 @@ public:
     eng::Handle<eng::GameObject> goPopUpShopButtonPlay;
     eng::Handle<eng::GameObject> goPopUpImageCoin;
     std::vector<eng::Handle<eng::Button>> btLanguage;
-    bool debugScreenEnabled = false;
-    eng::Handle<eng::GameObject> debugScreenGameObject;
     eng::Handle<eng::GameObject> exitScreen;
     eng::Handle<eng::Text> txExitScreen;
-    // A rewarded video for a revive is under way: the after-death countdown stands still.
-    bool IsAds = false;
-    std::vector<DebugMessage> debugMessages;
-    float debugTimer = 0;
-    eng::Handle<eng::Text> fpsCountText;
 
     void Awake() override;
     void Start() override;
@@ -174,14 +157,10 @@ public:
     void DebugScreenAddMessage(const std::string& message);
 
 private:
-    void SetUpDebugScreen();
     void ShowLevelPrices();
-    void StepCountdown();
-    void CheckCountdownExpiry();
     void ShowCountdown();
     // Runs a change of the interface on the main thread, at its next frame.
     void OnMainThread(std::function<void(UIManager&)> change);
-    void ShiftDebugRows(const std::string& message, float now, float difference);
 
     eng::Seq HideTapWinAfter(float seconds);
     eng::Seq PlayAdsButtonAfter(float seconds);
@@ -190,7 +169,6 @@ private:
     std::shared_ptr<publisher::JobQueue> mainThreadJobs;
     // Taken on the main thread, so that other threads hand over a copy and never look an object up.
     eng::Handle<UIManager> self;
-    bool countdownExpired = false;
 };
 
 } // namespace ui
