@@ -32,13 +32,26 @@ const GlTexture* TextCache::Get(const std::string& text, int pixelSize, bool bol
     return found->second.texture.get();
 }
 
-std::unique_ptr<GlTexture> TextCache::Draw(const Key& key) {
+Vec2 TextCache::Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+    if (text.empty()) return {0, 0};
+    SDL_Surface* drawn = Render({text, pixelSize, bold, wrapWidth, TextJustify::Left});
+    if (!drawn) return {0, 0};
+    const Vec2 size(drawn->w, drawn->h);
+    SDL_FreeSurface(drawn);
+    return size;
+}
+
+SDL_Surface* TextCache::Render(const Key& key) {
     const auto& [text, pixelSize, bold, wrapWidth, justify] = key;
     TTF_Font* font = fonts_.For(text, pixelSize, bold);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, WrapAlign(justify));
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(std::max(wrapWidth, 0)));
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                          static_cast<Uint32>(std::max(wrapWidth, 0)));
+}
+
+std::unique_ptr<GlTexture> TextCache::Draw(const Key& key) {
+    SDL_Surface* drawn = Render(key);
     if (!drawn) return nullptr;
     // ABGR8888 lies in memory as R, G, B, A: the order of Rgba.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);

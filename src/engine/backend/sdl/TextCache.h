@@ -7,6 +7,9 @@
 #include <tuple>
 
 #include "engine/backend/sdl/GlTexture.h"
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
 
 namespace eng {
 
@@ -21,6 +24,9 @@ public:
     // Lines longer than wrapWidth pixels are broken at spaces (0: never). Null for an empty text
     // or when there is no font.
     const GlTexture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextJustify justify);
+    // The size in pixels of the picture Get would give (zero when it gives none), without drawing it
+    // for the screen.
+    Vec2 Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth);
     void EndFrame();
     size_t size() const { return entries_.size(); }
 
@@ -31,6 +37,8 @@ private:
         bool used = true;
     };
     std::unique_ptr<GlTexture> Draw(const Key& key);
+    // The text white on transparent, or null; the caller frees it.
+    SDL_Surface* Render(const Key& key);
 
     FontSet& fonts_;
     std::map<Key, Entry> entries_;

@@ -1,0 +1,103 @@
+// The level HUD's words fit the rectangles they are drawn in, measured with the window's own fonts,
+// on every window shape the HUD is checked for: each text of every panel, with the longest words
+// the game puts into them (the level word of each language, the exit question of each language,
+// large balances).
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/sdl/FontSet.h"
+#include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/sdl/UiCollector.h"
+#include "engine/core/Input.h"
+#include "engine/io/DataDir.h"
+#include "engine/io/TempDir.h"
+#include "engine/ui/Text.h"
+#include "game/ui/HudFormat.h"
+
+namespace eng {
+namespace {
+
+constexpr float Slack = 1; // a pixel of rounding where the picture is placed
+
+const Vec2 Screens[] = {{540, 960}, {720, 1280}, {1280, 720}, {1920, 1080}, {400, 900}};
+
+// The words the game writes into texts at run time, longest first within each language.
+struct RunTimeText {
+    const char* path;
+    std::vector<std::string> words;
+};
+
+std::vector<RunTimeText> RunTimeTexts() {
+    std::vector<std::string> questions;
+    for (int language = 0; language <= 5; ++language) questions.push_back(ui::HudFormat::ExitQuestion(language));
+    const std::vector<std::string> balance{"99999"}, count{"999"};
+    return {{"Canvas/HUD/txLevel", {"关卡 60", "Nivel 60", "Niveau 60", "Livello 60"}},
+            {"Canvas/ExitScreen/Panel/txExitScreen", questions},
+            {"Canvas/HUD/Coins/txCoin", balance},
+            {"Canvas/DeathHud/Panel/Balance/txCoins", balance},
+            {"Canvas/DeathHud/Panel/Balance/txDimonds", count},
+            {"Canvas/WinHud/txCoinsInLevel", count},
+            {"Canvas/WinHud/Balance/txActualCoins", balance},
+            {"Canvas/WinHud/Diamonds/txYouHaveDimond", count},
+            {"Canvas/Shop/Panel/Box/txCoins", balance},
+            {"Canvas/PopUpNextLevel/Panel/txPrice", count}};
+}
+
+void ShowAll(Transform& object) {
+    object.gameObject().SetActive(true);
+    for (Transform* child : object.children()) ShowAll(*child);
+}
+
+class HudTextFit : public ::testing::Test {
+protected:
+    HudTextFit() {
+        DataDir::SetOverride(data.Path());
+        if (const std::optional<std::string> error = runner.LoadScene("FasesOficiais - 1A")) ADD_FAILURE() << *error;
+        runner.RunFrames(1);
+        // Every panel and popup at once: only the sizes matter here, not what overlaps.
+        ShowAll(runner.engine().Find("Canvas")->transform());
+    }
+    ~HudTextFit() override {
+        Input::SetScreenSize({720, 1280});
+        DataDir::SetOverride(std::nullopt);
+    }
+    Text& TextAt(const std::string& path) { return *runner.engine().Find(path)->GetComponent<Text>(); }
+
+    void ExpectLabelsFit(const std::string& where) {
+        for (const UiItem& item : collector.Collect(0)) {
+            if (item.kind != UiItem::Kind::Label || item.text.empty()) continue;
+            const int wrap = static_cast<int>(std::max(item.rect.size.x, 0.0f));
+            const Vec2 picture = texts.Measure(item.text, item.pixelSize, item.bold, wrap);
+            ASSERT_GT(picture.y, 0) << "no font to measure \"" << item.text << "\" with";
+            EXPECT_TRUE(picture.x <= item.rect.size.x + Slack && picture.y <= item.rect.size.y + Slack)
+                << where << ": \"" << item.text << "\" at " << item.pixelSize << " px is " << picture.x << " x " << picture.y
+                << ", its rectangle " << item.rect.size.x << " x " << item.rect.size.y;
+        }
+    }
+
+    test::TempDir data;
+    HeadlessRunner runner{std::filesystem::path(MUD_SOURCE_DIR) / "content"};
+    UiCollector collector;
+    FontSet fonts;
+    TextCache texts{fonts};
+};
+
+TEST_F(HudTextFit, EveryWordFitsItsRectangleOnEveryScreen) {
+    const std::vector<RunTimeText> runTime = RunTimeTexts();
+    size_t variants = 1;
+    for (const RunTimeText& t : runTime) variants = std::max(variants, t.words.size());
+    for (size_t variant = 0; variant < variants; ++variant) {
+        for (const RunTimeText& t : runTime) TextAt(t.path).text = t.words[std::min(variant, t.words.size() - 1)];
+        for (const Vec2 size : Screens) {
+            Input::SetScreenSize(size);
+            std::ostringstream where;
+            where << size.x << "x" << size.y;
+            ExpectLabelsFit(where.str());
+        }
+    }
+}
+
+} // namespace
+} // namespace eng
