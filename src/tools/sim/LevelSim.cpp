@@ -91,8 +91,10 @@ public:
 
     std::optional<std::string> Play() {
         runner_.RunFrames(WarmUpFrames);
-        for (const Step& step : options_.script)
-            if (auto error = Perform(step)) return error;
+        for (size_t i = 0; i < options_.script.size(); ++i) {
+            if (auto error = Perform(options_.script[i])) return error;
+            if (options_.afterStep) options_.afterStep(i);
+        }
         runner_.RunFrames(options_.extraFrames);
         DrainSceneChange();
         return std::nullopt;

@@ -2,6 +2,7 @@
 // Plays a level headless with the real engine, content and game code, driven by a script, and
 // tells how it ended. Tests, the level tools and mudslide-sim all play levels through this.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct SimOptions {
     int extraFrames = 0;                  // frames to run after the script
     float frameTime = 1.0f / 60.0f;
     int settleLimit = 100000;             // frames a step may take before the run is stuck
+    // Called with the step's index once each step of the script has settled, while the level
+    // still runs: how a test looks at the board between swipes.
+    std::function<void(size_t step)> afterStep;
 };
 
 struct SimResult {
