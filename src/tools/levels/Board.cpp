@@ -6,29 +6,6 @@ namespace levels {
 
 namespace {
 
-struct PaletteEntry {
-    CellKind kind;
-    bool coin;
-    bool start;
-};
-
-std::optional<PaletteEntry> StandardPaletteEntry(eng::Rgba color) {
-    static const int wall = board::ColorTable::IndexOfName("preto");
-    static const int mud = board::ColorTable::IndexOfName("cinza50");
-    static const int coin = board::ColorTable::IndexOfName("amarelo10_00");
-    static const int start = board::ColorTable::IndexOfName("verde10_00");
-    static const int empty = board::ColorTable::IndexOfName("branco");
-    const int slot = board::ColorTable::IndexOf(color);
-    if (slot == wall) return PaletteEntry{CellKind::Wall, false, false};
-    if (slot == mud) return PaletteEntry{CellKind::Mud, false, false};
-    if (slot == coin) return PaletteEntry{CellKind::Mud, true, false};
-    if (slot == start) return PaletteEntry{CellKind::Mud, false, true};
-    if (slot == empty || slot == board::ColorTable::NullReference) {
-        return PaletteEntry{CellKind::Empty, false, false};
-    }
-    return std::nullopt;
-}
-
 bool Fail(std::string* error, std::string message) {
     if (error) {
         *error = std::move(message);
@@ -58,7 +35,7 @@ std::optional<Board> Board::FromImage(const eng::Image& image, std::string* erro
     for (int z = 0; z < image.height; ++z) {
         for (int x = 0; x < image.width; ++x) {
             const Cell cell{x, z};
-            const std::optional<PaletteEntry> entry = StandardPaletteEntry(image.At(x, z));
+            const PaletteSlot* entry = PaletteSlotOf(image.At(x, z));
             if (!entry) {
                 Fail(error, "cell " + ToString(cell) + ": slot " +
                                 std::string(board::ColorTable::NameOf(image.At(x, z))) +

@@ -1,21 +1,15 @@
 #pragma once
 // A level image read in the standard palette: walls, mud squares (some with coins), the start
 // square and empty cells.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/io/Png.h"
 #include "tools/levels/Cell.h"
+#include "tools/levels/Palette.h"
 
 namespace levels {
-
-enum class CellKind : uint8_t {
-    Empty, // no floor and no wall: the animal passes over without painting
-    Wall,
-    Mud,
-};
 
 class Board {
 public:

@@ -1,0 +1,30 @@
+#include "tools/levels/Palette.h"
+
+#include <algorithm>
+
+#include "game/board/ColorTable.h"
+
+namespace levels {
+
+namespace {
+
+constexpr PaletteSlot Slots[] = {
+    {"preto", CellKind::Wall, false, false},
+    {"cinza50", CellKind::Mud, false, false},
+    {"amarelo10_00", CellKind::Mud, true, false},
+    {"verde10_00", CellKind::Mud, false, true},
+    {"branco", CellKind::Empty, false, false},
+    {board::ColorTable::NullReferenceName, CellKind::Empty, false, false},
+};
+
+} // namespace
+
+std::span<const PaletteSlot> StandardPalette() { return Slots; }
+
+const PaletteSlot* PaletteSlotOf(eng::Rgba color) {
+    const std::string_view name = board::ColorTable::NameOf(color);
+    const auto* slot = std::find_if(std::begin(Slots), std::end(Slots), [&](const PaletteSlot& s) { return s.name == name; });
+    return slot == std::end(Slots) ? nullptr : slot;
+}
+
+} // namespace levels
