@@ -3,12 +3,12 @@
 // lies inside the panels it sits on and on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/UiImage.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiLayout.h"
 #include "game/board/GameManager.h"
 #include "game/ui/HudLevel.h"
@@ -26,6 +26,7 @@ const Vec2 Screens[] = {{540, 960}, {720, 1280}, {1280, 720}, {1920, 1080}, {400
 struct HudState {
     const char* name;
     const char* level;
+    const char* shows; // a text on top once the state is reached
     std::function<void(HudLevel&)> reach;
 };
 
@@ -37,33 +38,100 @@ void Show(HudLevel& level, const std::string& path) {
 // The loading screen has revealed the level.
 void Opened(HudLevel& level) { level.RunSeconds(0.6f); }
 
+void Died(HudLevel& level, float secondsAgo) {
+    level.Die();
+    level.RunSeconds(secondsAgo);
+}
+
 const HudState States[] = {
-    {"play", "1A", [](HudLevel& l) { Opened(l); }},
-    {"play with a shop notification", "1A", [](HudLevel& l) { Opened(l); Show(l, "Canvas/HUD/btShop/badge"); }},
-    {"win panel", "1A", [](HudLevel& l) { l.Manager().WinGame(); l.RunSeconds(3); }},
-    {"win panel, coins of the sub-level", "1B",
+    {"play", "1A", "Canvas/HUD/txLevel", Opened},
+    {"play with a shop notification", "1A", "Canvas/HUD/btShop/badge/txNotification",
      [](HudLevel& l) {
-         l.Manager().WinGame(); l.RunSeconds(3);
+         Opened(l);
+         l.Hud().animShopButton->SetBool("ShopNot", true);
+         l.RunFrames(2);
+     }},
+    {"win panel", "1A", "Canvas/WinHud/txClear",
+     [](HudLevel& l) {
+         l.Manager().WinGame();
+         l.RunSeconds(3);
+     }},
+    {"win panel, coins of the sub-level", "1B", "Canvas/WinHud/goNameAtThisSubLevel",
+     [](HudLevel& l) {
+         l.Manager().WinGame();
+         l.RunSeconds(3);
          l.Object("Canvas/WinHud/goNameYouCollected").SetActive(false);
          Show(l, "Canvas/WinHud/goNameAtThisSubLevel");
      }},
-    {"death panel opening, with its notice", "1B", [](HudLevel& l) { l.Die(); l.RunSeconds(0.6f); }},
-    {"death panel counting down", "1B", [](HudLevel& l) { l.Die(); l.RunSeconds(2.5f); }},
-    {"death panel under the skip offer", "1B", [](HudLevel& l) { l.Die(); l.RunSeconds(2.5f); Show(l, "Canvas/PopUpNextLevel"); }},
-    {"first sub-level starting again", "1A", [](HudLevel& l) { l.Die(); l.RunSeconds(0.6f); }},
-    {"loading", "1A", [](HudLevel& l) { l.Die(); l.RunSeconds(1.4f); }},
-    {"pause", "1A", [](HudLevel& l) { Opened(l); l.Tap("Canvas/HUD/btPause"); }},
-    {"settings", "1A", [](HudLevel& l) { Opened(l); l.Tap("Canvas/HUD/btPause"); l.Tap("Canvas/PausePanel/Panel/btSettings"); }},
-    {"shop strip", "1A", [](HudLevel& l) { Opened(l); Show(l, "Canvas/Shop/Panel"); }},
-    {"skip offer", "1A", [](HudLevel& l) { Opened(l); Show(l, "Canvas/PopUpNextLevel"); }},
-    {"thanks", "1A", [](HudLevel& l) { Opened(l); Show(l, "Canvas/PopUpThanks"); }},
-    {"no more levels", "1A", [](HudLevel& l) { Opened(l); Show(l, "Canvas/PopUpEndGame"); }},
-    {"end of the game", "1A", [](HudLevel& l) { Opened(l); Show(l, "Canvas/PopUpEndGameFinal"); }},
-    {"advertisement loading", "1B",
-     [](HudLevel& l) { l.Die(); l.RunSeconds(1); l.Hud().ShowPopupAdLoading(true); l.RunSeconds(3.5f); }},
-    {"advertisement error", "1B", [](HudLevel& l) { l.Die(); l.RunSeconds(1); l.Hud().ShowPopupAdErrorMessage(true); l.RunFrames(2); }},
-    {"rewarded video", "1B", [](HudLevel& l) { l.Die(); l.RunSeconds(1); Show(l, "Canvas/Ads/video"); }},
-    {"exit question", "1A", [](HudLevel& l) { Opened(l); l.Hud().ClickButtonCloseProject(); l.RunFrames(1); }},
+    {"death panel opening, with its notice", "1B", "Canvas/DeathHud/Notice/label", [](HudLevel& l) { Died(l, 0.6f); }},
+    {"death panel counting down", "1B", "Canvas/DeathHud/Panel/txTitle", [](HudLevel& l) { Died(l, 2.5f); }},
+    {"death panel under the skip offer", "1B", "Canvas/PopUpNextLevel/Panel/txTitle",
+     [](HudLevel& l) {
+         Died(l, 2.5f);
+         Show(l, "Canvas/PopUpNextLevel");
+     }},
+    {"first sub-level starting again", "1A", "Canvas/DeathStage1Reload/label", [](HudLevel& l) { Died(l, 0.6f); }},
+    {"loading", "1A", "Canvas/LoadScreen/label", [](HudLevel& l) { Died(l, 1.4f); }},
+    {"pause", "1A", "Canvas/PausePanel/Panel/txTitle",
+     [](HudLevel& l) {
+         Opened(l);
+         l.Tap("Canvas/HUD/btPause");
+     }},
+    {"settings", "1A", "Canvas/Settings/Panel/Box/txTitle",
+     [](HudLevel& l) {
+         Opened(l);
+         l.Tap("Canvas/HUD/btPause");
+         l.Tap("Canvas/PausePanel/Panel/btSettings");
+     }},
+    {"shop strip", "1A", "Canvas/Shop/Panel/Box/txTitle",
+     [](HudLevel& l) {
+         Opened(l);
+         Show(l, "Canvas/Shop/Panel");
+     }},
+    {"skip offer", "1A", "Canvas/PopUpNextLevel/Panel/txTitle",
+     [](HudLevel& l) {
+         Opened(l);
+         Show(l, "Canvas/PopUpNextLevel");
+     }},
+    {"thanks", "1A", "Canvas/PopUpThanks/Panel/txTitle",
+     [](HudLevel& l) {
+         Opened(l);
+         Show(l, "Canvas/PopUpThanks");
+     }},
+    {"no more levels", "1A", "Canvas/PopUpEndGame/Panel/txTitle",
+     [](HudLevel& l) {
+         Opened(l);
+         Show(l, "Canvas/PopUpEndGame");
+     }},
+    {"end of the game", "1A", "Canvas/PopUpEndGameFinal/Panel/txTitle",
+     [](HudLevel& l) {
+         Opened(l);
+         Show(l, "Canvas/PopUpEndGameFinal");
+     }},
+    {"advertisement loading, with its cancel button", "1B", "Canvas/PopUpAdLoading/Panel/btCancel/label",
+     [](HudLevel& l) {
+         Died(l, 1);
+         l.Hud().ShowPopupAdLoading(true);
+         l.RunSeconds(3.5f);
+     }},
+    {"advertisement error", "1B", "Canvas/PopUpAdError/Panel/txMessage",
+     [](HudLevel& l) {
+         Died(l, 1);
+         l.Hud().ShowPopupAdErrorMessage(true);
+         l.RunFrames(2);
+     }},
+    {"rewarded video", "1B", "Canvas/Ads/video/txTitle",
+     [](HudLevel& l) {
+         Died(l, 1);
+         l.Tap("Canvas/DeathHud/Panel/btCoinsRevive");
+         l.RunSeconds(1);
+     }},
+    {"exit question", "1A", "Canvas/ExitScreen/Panel/txExitScreen",
+     [](HudLevel& l) {
+         Opened(l);
+         l.Hud().ClickButtonCloseProject();
+         l.RunFrames(1);
+     }},
 };
 
 std::string Describe(const Rect& r) {
@@ -96,6 +164,9 @@ TEST(HudLayout, NoTextIsCoveredOrLeavesItsPanelOnAnyScreen) {
     for (const HudState& state : States) {
         HudLevel level(state.level);
         state.reach(level);
+        const std::vector<ShownText> top = ReadableTexts(level.engine());
+        EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const ShownText& t) { return t.path == state.shows; }))
+            << state.name << ": " << state.shows << " is not on top";
         for (const Vec2 size : Screens) {
             ScreenSize screen(size);
             ExpectFits(level.engine(), std::string(state.name) + " at " + std::to_string(int(size.x)) + "x" +
