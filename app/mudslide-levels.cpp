@@ -18,6 +18,7 @@
 #include "tools/levels/ScriptReplay.h"
 #include "tools/levels/SolveReport.h"
 #include "tools/sim/SimReplay.h"
+#include "VerboseFlag.h"
 
 namespace {
 
@@ -127,6 +128,8 @@ void AddBounds(CLI::App& command, SolveOptions& options) {
 int main(int argc, char** argv) {
     CLI::App app{"Level tools: compile drawings; solve, draw, check and record level images"};
     app.require_subcommand(1);
+    AddVerboseFlag(app);
+    app.fallthrough(); // so --verbose may come after the command too
     SolveOptions options;
     fs::path input;
     fs::path output;

@@ -11,6 +11,7 @@
 #include "engine/core/Json.h"
 #include "tools/sim/LevelSim.h"
 #include "tools/sim/ScratchDir.h"
+#include "VerboseFlag.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     app.add_option("--swipes", script, "Script: U D L R swipes, tap:PATH, wait:SECONDS");
     app.add_option("--frames", options.extraFrames, "Frames to run after the script")->check(CLI::NonNegativeNumber);
     app.add_option("--dt", options.frameTime, "Frame time in seconds")->check(CLI::Range(1e-4, 0.5));
+    AddVerboseFlag(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -13,6 +13,7 @@
 #include "engine/io/DataDir.h"
 #include "tools/levels/Swipe.h"
 #include "tools/sim/LevelSim.h"
+#include "VerboseFlag.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     app.add_option("--cjk-font", options.cjkFont, "Font file for Chinese texts")->check(CLI::ExistingFile);
     app.add_flag("--stats", options.stats, "Measure frame times (simulation + drawing) and print them");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)");
+    AddVerboseFlag(app);
     CLI11_PARSE(app, argc, argv);
 
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {

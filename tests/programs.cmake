@@ -1,5 +1,15 @@
 # Tests that run the programs themselves.
 add_test(NAME levels_check COMMAND mudslide-levels check --content ${CMAKE_SOURCE_DIR}/content)
+# The developers' debug lines stay off the console unless asked for with --verbose.
+set_tests_properties(levels_check PROPERTIES FAIL_REGULAR_EXPRESSION "\\[debug\\]")
+add_test(NAME levels_check_verbose COMMAND mudslide-levels check --verbose --content ${CMAKE_SOURCE_DIR}/content)
+set_tests_properties(levels_check_verbose PROPERTIES
+  PASS_REGULAR_EXPRESSION "\\[debug\\] Estou salvando em: .*all [0-9]+ levels checked|all [0-9]+ levels checked.*\\[debug\\] Estou salvando em: ")
+add_test(NAME sim_quiet COMMAND mudslide-sim --scene "FasesOficiais - 1A" --content ${CMAKE_SOURCE_DIR}/content)
+set_tests_properties(sim_quiet PROPERTIES FAIL_REGULAR_EXPRESSION "\\[debug\\]")
+add_test(NAME sim_verbose COMMAND mudslide-sim --verbose --scene "FasesOficiais - 1A" --content ${CMAKE_SOURCE_DIR}/content)
+set_tests_properties(sim_verbose PROPERTIES
+  PASS_REGULAR_EXPRESSION "\\[debug\\] Estou salvando em: .*\"scene\":\"FasesOficiais - 1A\"|\"scene\":\"FasesOficiais - 1A\".*\\[debug\\] Estou salvando em: ")
 # The window tests take their pictures with the game program.
 if(TARGET window_tests AND TARGET mudslide)
   add_dependencies(window_tests mudslide)

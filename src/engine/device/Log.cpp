@@ -11,6 +11,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<LogSink*> sinks;
+    LogLevel stderrLevel = LogLevel::Info;
 };
 
 // Never destroyed, so that lines written while the program shuts down still have somewhere to go.
@@ -39,8 +40,15 @@ void Log::Write(LogLevel level, std::string_view text) {
         state.sinks.back()->Receive(line);
         return;
     }
+    if (level < state.stderrLevel) return;
     const std::string formatted = "[" + std::string(LevelName(level)) + "] " + line.text + "\n";
     std::fwrite(formatted.data(), 1, formatted.size(), stderr);
+}
+
+void Log::SetStderrLevel(LogLevel lowest) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.stderrLevel = lowest;
 }
 
 void Log::InstallSink(LogSink* sink) {

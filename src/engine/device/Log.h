@@ -1,6 +1,7 @@
 #pragma once
 // Diagnostic lines with a level. Lines go to stderr as "[level] text" unless a capture is installed
-// (see LogCapture). Safe to call from any thread.
+// (see LogCapture); debug lines only when asked for, as they come by the dozen on every scene.
+// Safe to call from any thread.
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+    // The lowest level that stderr shows; Info until changed. A capture hears every level.
+    static void SetStderrLevel(LogLevel lowest);
 
     static void InstallSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);

@@ -62,7 +62,7 @@ void JsonLoad::SaveDados() {
         eng::Log::Error("Não consegui salvar em: " + file + " (" + error + ")");
         return;
     }
-    eng::Log::Info("Estou salvando em: " + file);
+    eng::Log::Debug("Estou salvando em: " + file);
 }
 
 bool JsonLoad::LoadDados() {
@@ -75,7 +75,7 @@ bool JsonLoad::LoadDados() {
     if (!Valores::IsValidLanguage(valores.language)) {
         IdentifyLanguage();
     }
-    eng::Log::Info("Estou salvando em: " + DataFile().string());
+    eng::Log::Debug("Estou salvando em: " + DataFile().string());
     return true;
 }
 
@@ -98,7 +98,7 @@ void JsonLoad::LoadBinary() {
     if (!SaveByanare(true)) {
         UnwrittenMarkers().insert(marker);
     }
-    eng::Log::Info("Arquivo Não existe");
+    eng::Log::Debug("Arquivo Não existe");
 }
 
 bool JsonLoad::SaveByanare(bool firstBeginGame) {
@@ -116,11 +116,11 @@ void JsonLoad::IdentifyLanguage() {
     const auto* found = std::ranges::find(LanguageCodes, system, &SystemLanguageCode::system);
     if (found == std::end(LanguageCodes)) {
         valores.language = 0;
-        eng::Log::Info("O Sistema não tem difinição de lingua");
+        eng::Log::Debug("O Sistema não tem difinição de lingua");
         return;
     }
     valores.language = found->code;
-    eng::Log::Info(found->logLine);
+    eng::Log::Debug(found->logLine);
 }
 
 void JsonLoad::NotificationCardActiveBoolValorCoinsEquals() {
@@ -129,7 +129,7 @@ void JsonLoad::NotificationCardActiveBoolValorCoinsEquals() {
 }
 
 void JsonLoad::DeleteArchives() {
-    eng::Log::Info("Você deletou o arquivo: " + DataFile().string());
+    eng::Log::Debug("Você deletou o arquivo: " + DataFile().string());
     for (const std::filesystem::path& file : {MarkerFile(), DataFile()}) {
         std::string error;
         if (!eng::files::Delete(file, &error)) {

@@ -41,7 +41,7 @@ void DeveloperOverlay::StepDebugTimer(float step) {
 
 DeveloperOverlay::TextChange DeveloperOverlay::AddDebugMessage(const std::string& message) {
     if (!debugScreenEnabled) {
-        eng::Log::Info(message);
+        eng::Log::Debug(message);
         return {};
     }
     if (debugMessages.empty()) return {};

@@ -363,7 +363,7 @@ void UIManager::StartColorImageDimond() {
 }
 
 void UIManager::ButtonShopDesabled(bool desabled) {
-    eng::Log::Info(std::string("ButtonShop: ") + (desabled ? "False" : "True"));
+    eng::Log::Debug(std::string("ButtonShop: ") + (desabled ? "False" : "True"));
     SetInteractable(btShopInGame, !desabled);
 }
 

@@ -10,14 +10,41 @@ using eng::LogCapture;
 using eng::LogLevel;
 using eng::LogLine;
 
-TEST(Log, LinesGoToStderrWithTheirLevel) {
-    testing::internal::CaptureStderr();
+void WriteOneOfEach() {
     Log::Debug("d");
     Log::Info("Estou salvando em: /data/save.json");
     Log::Warning("w");
     Log::Error("e");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[debug] d\n[info] Estou salvando em: /data/save.json\n[warning] w\n[error] e\n");
+}
+
+// Debug lines stay off the console unless asked for; the other levels always show.
+TEST(Log, StderrShowsTheLinesFromItsLevelUpWithTheirLevel) {
+    const struct {
+        LogLevel lowest;
+        const char* shown;
+    } cases[] = {
+        {LogLevel::Info, "[info] Estou salvando em: /data/save.json\n[warning] w\n[error] e\n"},
+        {LogLevel::Debug, "[debug] d\n[info] Estou salvando em: /data/save.json\n[warning] w\n[error] e\n"},
+        {LogLevel::Error, "[error] e\n"},
+    };
+    for (const auto& c : cases) {
+        Log::SetStderrLevel(c.lowest);
+        testing::internal::CaptureStderr();
+        WriteOneOfEach();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.shown);
+    }
+    Log::SetStderrLevel(LogLevel::Info);
+}
+
+TEST(Log, ACaptureHearsDebugLinesThatStderrLeavesOut) {
+    Log::SetStderrLevel(LogLevel::Warning);
+    LogCapture capture;
+    WriteOneOfEach();
+    Log::SetStderrLevel(LogLevel::Info);
+    EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Debug, "d"},
+                                                     {LogLevel::Info, "Estou salvando em: /data/save.json"},
+                                                     {LogLevel::Warning, "w"},
+                                                     {LogLevel::Error, "e"}}));
 }
 
 TEST(Log, TheNewestCaptureHearsInsteadOfStderr) {

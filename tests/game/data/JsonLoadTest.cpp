@@ -49,9 +49,9 @@ TEST_F(JsonLoadTest, SceneStartLoadsOnlyWhenBothFilesArePresent) {
 
         EXPECT_EQ(load.firstOpenApk, c.marker != Marker::Missing) << c.what;
         EXPECT_FALSE(load.blockStartLoad) << c.what;
-        EXPECT_EQ(caseLog.Contains(LogLevel::Info, "Arquivo Não existe"), c.marker == Marker::Missing) << c.what;
+        EXPECT_EQ(caseLog.Contains(LogLevel::Debug, "Arquivo Não existe"), c.marker == Marker::Missing) << c.what;
         EXPECT_TRUE(eng::files::Exists(MarkerFile())) << c.what;
-        EXPECT_TRUE(caseLog.Contains(LogLevel::Info, "Estou salvando em: " + DataFile().string())) << c.what;
+        EXPECT_TRUE(caseLog.Contains(LogLevel::Debug, "Estou salvando em: " + DataFile().string())) << c.what;
         if (c.loads) {
             EXPECT_EQ(load.valores.actualCoins, 77) << c.what;
             EXPECT_EQ(load.valores.language, 2) << c.what;
@@ -209,7 +209,7 @@ TEST_F(JsonLoadTest, AFailedSaveLeavesThePreviousFilesWholeAndSaysSo) {
         eng::DataDir::SetOverride(dir.Path());
         EXPECT_EQ(dir.Snapshot(), before) << c.what;
         EXPECT_TRUE(caseLog.Contains(LogLevel::Error, "Não consegui salvar em:")) << c.what;
-        EXPECT_FALSE(caseLog.Contains(LogLevel::Info, "Estou salvando em:")) << c.what;
+        EXPECT_FALSE(caseLog.Contains(LogLevel::Debug, "Estou salvando em:")) << c.what;
         std::filesystem::remove_all(DataFile());
     }
     std::signal(SIGXFSZ, oldHandler);
@@ -234,7 +234,7 @@ TEST_F(JsonLoadTest, TheDeviceLanguagePicksTheCode) {
         eng::LogCapture caseLog;
         load.IdentifyLanguage();
         EXPECT_EQ(load.valores.language, c.code) << c.locale;
-        EXPECT_EQ(caseLog.Lines(), (std::vector<eng::LogLine>{{LogLevel::Info, c.logLine}})) << c.locale;
+        EXPECT_EQ(caseLog.Lines(), (std::vector<eng::LogLine>{{LogLevel::Debug, c.logLine}})) << c.locale;
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(JsonLoadTest, NotificationFlagFollowsTheCardFlags) {
 TEST_F(JsonLoadTest, DeleteArchivesRemovesBothFiles) {
     JsonLoad& load = StartScene();
     load.DeleteArchives();
-    EXPECT_TRUE(Logged(LogLevel::Info, "Você deletou o arquivo: " + DataFile().string()));
+    EXPECT_TRUE(Logged(LogLevel::Debug, "Você deletou o arquivo: " + DataFile().string()));
     EXPECT_FALSE(std::filesystem::exists(DataFile()));
     EXPECT_FALSE(std::filesystem::exists(MarkerFile()));
 

@@ -78,7 +78,7 @@ TEST(DeveloperOverlay, StaysHiddenUnlessTheSceneSwitchesItOn) {
     HudLevel level("1A", Overlay(false));
     EXPECT_FALSE(level.Shown("Canvas/DebugScreen"));
     level.Hud().DebugScreenAddMessage("hello");
-    EXPECT_TRUE(level.log.Contains(eng::LogLevel::Info, "hello"));
+    EXPECT_TRUE(level.log.Contains(eng::LogLevel::Debug, "hello"));
 }
 
 TEST(DeveloperOverlay, ShowsThePhysicsRateAndTheNewestMessagesOnTop) {

@@ -101,10 +101,10 @@ TEST(SettingsPanel, ALinkOpensItsPageAndRewardsTheFirstVisitOnly) {
 TEST(SettingsPanel, TheShopButtonWaitsUntilTheShopIsReady) {
     HudLevel level;
     EXPECT_FALSE(level.ButtonAt("Canvas/HUD/btShop").interactable);
-    EXPECT_TRUE(level.log.Contains(eng::LogLevel::Info, "ButtonShop: False"));
+    EXPECT_TRUE(level.log.Contains(eng::LogLevel::Debug, "ButtonShop: False"));
     level.Hud().ButtonShopDesabled(false);
     EXPECT_TRUE(level.ButtonAt("Canvas/HUD/btShop").interactable);
-    EXPECT_TRUE(level.log.Contains(eng::LogLevel::Info, "ButtonShop: True"));
+    EXPECT_TRUE(level.log.Contains(eng::LogLevel::Debug, "ButtonShop: True"));
     level.Tap("Canvas/HUD/btShop");
     EXPECT_TRUE(level.Shown("Canvas/Shop/Panel"));
     EXPECT_TRUE(level.Manager().pauseGame);
