@@ -49,6 +49,14 @@ TEST(LevelSim, WinningTheThirdSubLevelRaisesTheSavedLevelOnDisk) {
     EXPECT_EQ(eng::Json::parse(*text).at("actualLevel"), 2);
 }
 
+TEST(LevelSim, TheEndOfARunSavesWhatItWonSinceTheLastSavePoint) {
+    sim::ScratchDir data;
+    ASSERT_TRUE(Play("FasesOficiais - 1A", Solution("1A"), data.path()).won);
+    const eng::Json saved = eng::Json::parse(eng::files::ReadText(data.path() / "mudslide.json").value_or("{}"));
+    EXPECT_EQ(saved.value("actualCoins", 0), 3);
+    EXPECT_EQ(saved.value("diamond", 0), 1);
+}
+
 TEST(LevelSim, WinningAnEarlierSubLevelLeavesTheSavedLevelAlone) {
     sim::ScratchDir data;
     ASSERT_TRUE(Play("FasesOficiais - 1B", Solution("1B"), data.path()).won);

@@ -9,8 +9,6 @@ namespace test {
 
 namespace {
 
-std::filesystem::path Program() { return std::filesystem::path(MUD_BUILD_DIR) / "mudslide"; }
-
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -18,6 +16,13 @@ std::string Quoted(const std::string& text) {
 }
 
 } // namespace
+
+std::filesystem::path GamePicture::Program() { return std::filesystem::path(MUD_BUILD_DIR) / "mudslide"; }
+
+std::string GamePicture::SanitizerOptions() {
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    return std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
+}
 
 std::optional<std::string> GamePicture::Unavailable() {
     if (!std::filesystem::exists(Program())) return "the game program was not built";
@@ -27,11 +32,7 @@ std::optional<std::string> GamePicture::Unavailable() {
 
 std::optional<eng::Image> GamePicture::Take(const PictureRequest& request, const std::filesystem::path& file,
                                             std::string* error) {
-    // The system's graphics, font and bus libraries leave allocations behind at exit, some in
-    // drivers already unloaded by then; leak checks belong to the headless tests. Other memory
-    // errors still stop a sanitized program.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    std::string command = "ASAN_OPTIONS=" + Quoted(std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0") + " " +
+    std::string command = "ASAN_OPTIONS=" + Quoted(SanitizerOptions()) + " " +
                           Quoted(Program().string()) +
                           " --content " + Quoted(request.content.string()) + " --scene " + Quoted(request.scene) +
                           " --size " + request.size + " --screenshot " + Quoted(file.string());

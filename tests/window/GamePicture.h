@@ -20,6 +20,11 @@ struct PictureRequest {
 
 class GamePicture {
 public:
+    static std::filesystem::path Program();
+    // ASAN_OPTIONS for the program: the test's own, without the leak check. The system's graphics,
+    // font and bus libraries leave allocations behind at exit, some in drivers already unloaded by
+    // then; leak checks belong to the headless tests. Other memory errors still stop the program.
+    static std::string SanitizerOptions();
     // Why pictures cannot be taken here (no program, no display), or nothing when they can.
     static std::optional<std::string> Unavailable();
     // The picture, or nothing (with the reason in error) when the program failed.

@@ -44,6 +44,9 @@ public:
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
+    // The program is about to end (window closed, a quit request, a termination signal, the end of
+    // a headless run): the last chance to keep what the player did.
+    virtual void OnApplicationQuit() {}
 
     // Physics messages: collisions carry the other body's object, triggers the other collider.
     virtual void OnCollisionEnter(const Collision&) {}

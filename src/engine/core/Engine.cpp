@@ -175,6 +175,15 @@ void Engine::Destroy(GameObject* object, float delay) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.transform().root()->gameObject().persistent_ = true; }
 
+void Engine::ApplicationQuit() {
+    // Listed first: a handler may create or destroy objects.
+    std::vector<Handle<Component>> listeners;
+    for (GameObject* root : roots_)
+        for (Component* c : root->GetComponentsInChildren<Component>()) listeners.emplace_back(c);
+    for (const Handle<Component>& c : listeners)
+        if (c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+}
+
 void Engine::CallOnDestroy(GameObject& object) {
     for (auto& c : object.components_)
         if (c->awoken_) c->OnDestroy();

@@ -50,6 +50,9 @@ public:
 
     // Frame loop.
     void Frame(float dt);
+    // Sends OnApplicationQuit to every enabled component of an active object, survivors of scene
+    // changes too. The program's driver calls it once, as the program ends.
+    void ApplicationQuit();
     SceneManager& scenes() { return *scenes_; }
     template <class S>
     S& System() const; // a subsystem by type

@@ -54,6 +54,13 @@ void JsonLoad::Awake() {
 // Every component of the scene exists by now, so the shop's cards can be paired with the flags.
 void JsonLoad::Start() { valores.RecalculedList(); }
 
+// Only the registered holder's record is the one the game changed; another would save stale values.
+void JsonLoad::OnApplicationQuit() {
+    if (instance.Get() == this) {
+        SaveDados();
+    }
+}
+
 void JsonLoad::SaveDados() {
     valores.PadSkinArrays();
     const std::string file = DataFile().string();

@@ -21,6 +21,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // What changed since the last save point would otherwise be lost with the program.
+    void OnApplicationQuit() override;
 
     void SaveDados();
     // False when the file could not be read; an unreadable file has then been set aside.

@@ -200,7 +200,9 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
         options.scene.empty() ? LoadLevelImage(runner, options.levelImage) : runner.LoadScene(options.scene);
     if (loadError) return fail(*loadError);
     Driver driver(runner, options);
-    if (auto playError = driver.Play()) return fail(*playError);
+    const std::optional<std::string> playError = driver.Play();
+    runner.engine().ApplicationQuit();
+    if (playError) return fail(*playError);
     return Report(options.scene.empty() ? options.levelImage.filename().string() : options.scene);
 }
 

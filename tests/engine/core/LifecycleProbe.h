@@ -28,6 +28,7 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDestroy() override;
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 
 private:
     void Note(std::string_view hook) { journal.push_back(label + "." + std::string(hook)); }

@@ -222,4 +222,19 @@ TEST_F(LifecycleTest, AComponentSwitchedOffAndOnInAStepGetsThatStepOnceAndKeepsI
     }
 }
 
+TEST_F(LifecycleTest, QuittingTellsEveryEnabledComponentOfAnActiveObject) {
+    LifecycleProbe& parent = AddProbe("parent");
+    AddProbe("child", {}, &parent.transform());
+    AddProbe("hidden").gameObject().SetActive(false);
+    AddProbe("switchedOff").SetEnabled(false);
+    engine().DontDestroyOnLoad(AddProbe("survivor").gameObject());
+    runner.RunFrame();
+    Take();
+
+    engine().ApplicationQuit();
+
+    EXPECT_THAT(Take(), ElementsAre("parent.OnApplicationQuit", "child.OnApplicationQuit",
+                                    "survivor.OnApplicationQuit"));
+}
+
 } // namespace test

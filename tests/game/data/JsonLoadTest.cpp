@@ -82,7 +82,7 @@ TEST_F(JsonLoadTest, FirstStartWritesAFreshRecord) {
 }
 
 TEST_F(JsonLoadTest, ProgressReachesTheNextSceneOnlyThroughASave) {
-    StartScene().valores.actualCoins = 30; // collected, then the game was quit
+    StartScene().valores.actualCoins = 30; // collected, then the scene changed without a save point
     EXPECT_EQ(StartScene().valores.actualCoins, 0);
 
     JsonLoad& load = StartScene();
@@ -92,6 +92,18 @@ TEST_F(JsonLoadTest, ProgressReachesTheNextSceneOnlyThroughASave) {
     JsonLoad& next = StartScene();
     EXPECT_EQ(next.valores.actualCoins, 45);
     EXPECT_TRUE(next.valores.IsSkinPurchased(3));
+}
+
+TEST_F(JsonLoadTest, QuittingSavesTheRegisteredRecordOnly) {
+    JsonLoad& load = StartScene();
+    JsonLoad& stale = AddHolder("Second holder");
+    load.valores.actualCoins = 30;
+    stale.valores.actualCoins = 5;
+
+    engine.ApplicationQuit();
+
+    EXPECT_EQ(SavedFile()["actualCoins"], 30);
+    EXPECT_EQ(StartScene().valores.actualCoins, 30);
 }
 
 TEST_F(JsonLoadTest, UnreadableGameDataIsKeptAsideAndTheGameStartsAfresh) {

@@ -88,6 +88,7 @@ int GameWindow::Run(const std::string& scene) {
     }
     while (Step()) {
     }
+    runner_.engine().ApplicationQuit();
     if (!options_.screenshot.empty() && !WriteScreenshot()) return 1;
     if (options_.stats) PrintStats(scene);
     return 0;
@@ -139,6 +140,7 @@ bool GameWindow::ScriptStep() {
         options_.swipes.erase(options_.swipes.begin());
         return true;
     }
+    if (framesAfterScript_ == 0) Log::Info("script played; " + std::to_string(options_.frames) + " frames to go");
     return framesAfterScript_++ < options_.frames;
 }
 

@@ -31,6 +31,9 @@ bool EnableVsync() {
 } // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : fullscreen_(options.fullscreen) {
+    // SIGINT and SIGTERM become a quit event, so that they end the game the way closing the window
+    // does, with the player's progress saved; the events start with the video.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video");
     RequestCoreContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
