@@ -15,8 +15,12 @@
 
 namespace fs = std::filesystem;
 
+constexpr int LoadFailed = 3;
+
 int main(int argc, char** argv) {
     CLI::App app{"Plays a Mudslide level headless and prints the outcome as JSON."};
+    app.footer("Exit status: 0 played; 2 bad arguments, or a run that could not be played to its end;\n"
+               "3 the level could not be built (the JSON's \"error\" says why).");
     sim::SimOptions options;
     options.contentDir = eng::Assets::ContentDir();
     std::string script;
@@ -55,5 +59,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::cout << sim::ToJson(*result).dump() << std::endl;
+    if (result->loadError) {
+        std::cerr << "mudslide-sim: " << *result->loadError << "\n";
+        return LoadFailed;
+    }
     return 0;
 }

@@ -14,3 +14,7 @@ set_tests_properties(sim_verbose PROPERTIES
 if(TARGET window_tests AND TARGET mudslide)
   add_dependencies(window_tests mudslide)
 endif()
+# The simulator's tests run the simulator program too.
+if(TARGET sim_tests)
+  add_dependencies(sim_tests mudslide-sim)
+endif()

@@ -143,8 +143,11 @@ TEST_F(LevelImage, IsRefusedWithAReasonWhenItCannotBePlayed) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(Run(Write(c.rows), "", &error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        const auto r = Run(Write(c.rows), "", &error);
+        ASSERT_TRUE(r) << error;
+        ASSERT_TRUE(r->loadError);
+        EXPECT_NE(r->loadError->find(c.reason), std::string::npos) << *r->loadError;
+        EXPECT_EQ(r->frames, 0) << "nothing was played";
     }
 }
 

@@ -21,6 +21,7 @@ sim::SimResult Play(const std::string& scene, const std::string& script, const s
     options.script = parsed.value_or(std::vector<sim::Step>{});
     auto result = sim::RunLevel(options, &error);
     EXPECT_TRUE(result) << error;
+    EXPECT_FALSE(result && result->loadError) << result->loadError.value_or("");
     return result.value_or(sim::SimResult{});
 }
 

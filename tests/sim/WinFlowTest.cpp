@@ -31,6 +31,7 @@ Outcome Win(const std::string& level, const std::string& taps) {
     Outcome outcome;
     auto result = sim::RunLevel(options, &error);
     EXPECT_TRUE(result) << error;
+    EXPECT_FALSE(result && result->loadError) << result->loadError.value_or("");
     outcome.result = result.value_or(sim::SimResult{});
     const auto text = eng::files::ReadText(data.path() / "mudslide.json");
     EXPECT_TRUE(text) << "the game-data file was written";

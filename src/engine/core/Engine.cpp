@@ -242,10 +242,17 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::UnloadScene() {
-    // OnDestroy may destroy other roots, and may queue a survivor for the end of the frame.
-    const std::vector<Handle<GameObject>> old(roots_.begin(), roots_.end());
-    for (const Handle<GameObject>& root : old)
-        if (root && !root->persistent_) DestroyNow(*root);
+    // OnDestroy may destroy other roots, and may queue a survivor for the end of the frame. What
+    // the old scene's destroy and disable steps make on its way out goes with it.
+    for (bool left = true; left;) {
+        left = false;
+        const std::vector<Handle<GameObject>> old(roots_.begin(), roots_.end());
+        for (const Handle<GameObject>& root : old)
+            if (root && !root->persistent_) {
+                DestroyNow(*root);
+                left = true;
+            }
+    }
     PurgeSequences();
     for (auto& s : subsystems_) s->SceneUnloaded();
 }

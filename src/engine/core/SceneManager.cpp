@@ -39,18 +39,25 @@ int SceneManager::BuildIndexOf(const std::string& name) const {
     return it == build_.end() ? -1 : static_cast<int>(it - build_.begin());
 }
 
-bool SceneManager::Request(const std::string& name, std::shared_ptr<AsyncOperation> op) {
+void SceneManager::Request(const std::string& name, const std::shared_ptr<AsyncOperation>& op) {
     // Names may come from outside (a typed level name): only scenes of the content load, and a
     // name is never turned into a path before it is found in that list.
     if (!Exists(name)) {
-        Log::Warning("scene '" + name + "' is not in the content; nothing loads");
-        return false;
+        const std::string why = "scene '" + name + "' is not in the content";
+        Log::Warning(why + "; nothing loads");
+        if (op) Finish(*op, why);
+        return;
     }
-    if (pending_) return false; // the first request wins
+    if (pending_ || unloading_) { // the first request wins
+        if (op) {
+            op->dropped = true;
+            Finish(*op, "");
+        }
+        return;
+    }
     pending_ = name;
-    pendingOp_ = std::move(op);
+    pendingOp_ = op;
     asyncFramesLeft_ = pendingOp_ ? 1 : 0;
-    return true;
 }
 
 void SceneManager::LoadScene(const std::string& name) { Request(name, nullptr); }
@@ -65,33 +72,45 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    if (!Request(name, op)) op->isDone = !Exists(name);
+    Request(name, op);
     return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        Log::Warning("no scene at build index " + std::to_string(buildIndex));
+        const std::string why = "no scene at build index " + std::to_string(buildIndex);
+        Log::Warning(why);
         auto op = std::make_shared<AsyncOperation>();
-        op->isDone = true;
+        Finish(*op, why);
         return op;
     }
     return LoadSceneAsync(build_[static_cast<size_t>(buildIndex)]);
 }
 
+void SceneManager::Finish(AsyncOperation& op, std::string error) {
+    op.progress = 1;
+    op.isDone = true;
+    op.error = std::move(error);
+}
+
+// The new scene is built before the old one goes, so that a content error leaves the running
+// scene, its managers and its way out in place.
 std::optional<std::string> SceneManager::LoadNow(const std::string& name) {
     if (!Exists(name)) return "scene '" + name + "' is not in the content";
-    engine_.UnloadScene();
+    std::vector<GameObject*> roots;
     try {
-        auto roots = SceneLoader::LoadScene(engine_, scenesDir_, name);
-        active_ = name;
-        lastError_.clear();
-        engine_.EnterScene(roots);
+        roots = SceneLoader::LoadScene(engine_, scenesDir_, name);
     } catch (const LoadError& e) {
         lastError_ = e.what();
-        Log::Error(std::string("scene load failed: ") + e.what());
+        Log::Error(std::string("scene load failed: ") + e.what() + (active_.empty() ? "" : "; '" + active_ + "' goes on"));
         return lastError_;
     }
+    unloading_ = true;
+    engine_.UnloadScene();
+    unloading_ = false;
+    active_ = name;
+    lastError_.clear();
+    engine_.EnterScene(roots);
     return std::nullopt;
 }
 
@@ -110,11 +129,8 @@ void SceneManager::EndFrame() {
     const std::string name = *pending_;
     auto op = std::move(pendingOp_);
     pending_.reset();
-    LoadNow(name);
-    if (op) {
-        op->progress = 1;
-        op->isDone = true;
-    }
+    const std::optional<std::string> error = LoadNow(name);
+    if (op) Finish(*op, error.value_or(""));
 }
 
 } // namespace eng

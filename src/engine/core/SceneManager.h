@@ -1,7 +1,10 @@
 #pragma once
 // Scenes by name or by build index. A load requested during a frame happens at the end of that
-// frame: the old scene is destroyed (all but the survivors) before the new one is built, so the
-// new scene's singletons are claimed afresh. When several loads are requested, the first wins.
+// frame: the new scene is built from its file first, then the old scene is destroyed (all but the
+// survivors) before the new one enters, so the new scene's singletons are claimed afresh. A scene
+// that fails to build changes nothing: the running scene goes on. When several loads are
+// requested, the first wins; so does the load under way against requests from the old scene's
+// destroy and disable handlers.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,11 +16,13 @@ namespace eng {
 class Engine;
 
 // A background load: done when the new scene has been built. With allowSceneActivation false it
-// waits at progress 0.9 until it is allowed.
+// waits at progress 0.9 until it is allowed. A request that never loads is done at once too.
 struct AsyncOperation {
     bool isDone = false;
     float progress = 0;
     bool allowSceneActivation = true;
+    bool dropped = false; // another load came first
+    std::string error;    // the scene is not in the content, or failed to build
 };
 
 class SceneManager {
@@ -37,14 +42,15 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
-    // Loads at once (program start, tests); returns an error message on failure.
-    std::optional<std::string> LoadNow(const std::string& name);
+    // Loads at once (program start, tests); returns an error message on failure, when the running
+    // scene is left as it was.
+    [[nodiscard]] std::optional<std::string> LoadNow(const std::string& name);
 
     const std::string& activeSceneName() const { return active_; }
     int activeBuildIndex() const { return BuildIndexOf(active_); }
     bool loadPending() const { return pending_.has_value(); }
     const std::string& pendingScene() const { return *pending_; }
-    // The most recent load failure (content error), empty when none.
+    // The most recent load's failure (content error), empty when it succeeded.
     const std::string& lastError() const { return lastError_; }
 
     // While held, a requested load stays pending instead of happening (the simulator reports the
@@ -55,7 +61,8 @@ public:
     void EndFrame();
 
 private:
-    bool Request(const std::string& name, std::shared_ptr<AsyncOperation> op);
+    void Request(const std::string& name, const std::shared_ptr<AsyncOperation>& op);
+    static void Finish(AsyncOperation& op, std::string error);
 
     Engine& engine_;
     std::filesystem::path scenesDir_;
@@ -66,6 +73,7 @@ private:
     std::shared_ptr<AsyncOperation> pendingOp_;
     int asyncFramesLeft_ = 0;
     bool holdLoads_ = false;
+    bool unloading_ = false;
     std::string lastError_;
 };
 

@@ -198,12 +198,18 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
     runner.engine().scenes().HoldLoads(true);
     std::optional<std::string> loadError =
         options.scene.empty() ? LoadLevelImage(runner, options.levelImage) : runner.LoadScene(options.scene);
-    if (loadError) return fail(*loadError);
+    const std::string shown = options.scene.empty() ? options.levelImage.filename().string() : options.scene;
+    if (loadError) {
+        SimResult failed;
+        failed.scene = shown;
+        failed.loadError = std::move(loadError);
+        return failed;
+    }
     Driver driver(runner, options);
     const std::optional<std::string> playError = driver.Play();
     runner.engine().ApplicationQuit();
     if (playError) return fail(*playError);
-    return Report(options.scene.empty() ? options.levelImage.filename().string() : options.scene);
+    return Report(shown);
 }
 
 nlohmann::ordered_json ToJson(const SimResult& r) {
@@ -219,6 +225,7 @@ nlohmann::ordered_json ToJson(const SimResult& r) {
     j["frames"] = r.frames;
     j["nextScene"] = r.nextScene;
     j["next"] = r.next ? nlohmann::ordered_json(*r.next) : nlohmann::ordered_json(nullptr);
+    j["error"] = r.loadError ? nlohmann::ordered_json(*r.loadError) : nlohmann::ordered_json(nullptr);
     return j;
 }
 

@@ -38,6 +38,7 @@ struct SimResult {
     long frames = 0;
     std::string nextScene;
     std::optional<std::string> next;      // the scene a change started during the run would load
+    std::optional<std::string> loadError; // the level could not be built, and nothing was played
 };
 
 // Standing still and ready for a swipe: the stop has settled and the sensors have reported (also
@@ -47,7 +48,8 @@ bool Standing();
 // wait for it too.
 bool Settled();
 
-// Runs the level; on a content or script error returns nothing and fills error.
+// Runs the level. A scene or level image that cannot be built gives a result that says why; on
+// bad options or a script that cannot be played it returns nothing and fills error.
 std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error);
 // The one-line JSON report of mudslide-sim.
 nlohmann::ordered_json ToJson(const SimResult& result);

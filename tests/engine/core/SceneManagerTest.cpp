@@ -162,6 +162,58 @@ TEST_F(SceneManagerTest, ABackgroundLoadReportsProgressAndIsDoneOnceTheSceneIsBu
     EXPECT_EQ(engine().scenes().activeSceneName(), "level");
 }
 
+TEST_F(SceneManagerTest, ABackgroundRequestThatNeverLoadsIsDoneAtOnceAndSaysWhy) {
+    Load("lifecycle");
+    eng::SceneManager& scenes = engine().scenes();
+    const auto first = scenes.LoadSceneAsync("base");
+    const auto second = scenes.LoadSceneAsync("level");
+    EXPECT_TRUE(second->isDone);
+    EXPECT_TRUE(second->dropped) << "the first request wins";
+    EXPECT_FLOAT_EQ(second->progress, 1) << "a wait on the progress ends";
+    EXPECT_FALSE(first->isDone);
+    EXPECT_FALSE(first->dropped);
+    runner.RunFrames(2);
+    EXPECT_TRUE(first->isDone);
+    EXPECT_EQ(first->error, "");
+    EXPECT_EQ(scenes.activeSceneName(), "base");
+
+    scenes.LoadScene("lifecycle");
+    EXPECT_TRUE(scenes.LoadSceneAsync("level")->dropped) << "behind a plain request too";
+    runner.RunFrame();
+
+    eng::LogCapture log;
+    for (const auto& op : {scenes.LoadSceneAsync("Nope"), scenes.LoadSceneAsync(99)}) {
+        EXPECT_TRUE(op->isDone);
+        EXPECT_FALSE(op->dropped);
+        EXPECT_NE(op->error, "");
+    }
+    EXPECT_FALSE(scenes.loadPending());
+}
+
+TEST_F(SceneManagerTest, TheOldScenesWayOutNeitherAsksForASecondLoadNorLeavesObjectsBehind) {
+    Load("lifecycle");
+    std::shared_ptr<eng::AsyncOperation> askedOnTheWayOut;
+    engine().Find("A")->GetComponent<LifecycleProbe>()->onDestroy = [&](LifecycleProbe&) {
+        engine().scenes().LoadScene("level");
+        askedOnTheWayOut = engine().scenes().LoadSceneAsync("level");
+        AddProbe("straggler");
+    };
+    engine().Find("B")->GetComponent<LifecycleProbe>()->onDisable = [&](LifecycleProbe&) {
+        engine().CreateObject("Late");
+    };
+    engine().scenes().LoadScene("base");
+    runner.RunFrame();
+    EXPECT_EQ(engine().scenes().activeSceneName(), "base");
+    EXPECT_FALSE(engine().scenes().loadPending());
+    ASSERT_TRUE(askedOnTheWayOut);
+    EXPECT_TRUE(askedOnTheWayOut->dropped);
+    EXPECT_THAT(NamesOf(engine().roots()), ElementsAre("Managers", "Canvas", "Camera"));
+    EXPECT_NE(std::find(LifecycleProbe::journal.begin(), LifecycleProbe::journal.end(), "straggler.OnDestroy"),
+              LifecycleProbe::journal.end());
+    runner.RunFrames(2);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "base");
+}
+
 TEST_F(SceneManagerTest, ScenesLoadByBuildIndex) {
     EXPECT_THAT(engine().scenes().buildList(),
                 ElementsAre("lifecycle", "base", "level", "keeper-first", "keeper-second"));
