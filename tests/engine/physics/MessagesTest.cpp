@@ -221,6 +221,40 @@ TEST_F(Messages, FlippingTriggerIsLikeSwitchingOffAndOn) {
     EXPECT_EQ(Heard(), (Log{"Mover: TriggerStay Enemy", "Enemy: TriggerStay Mover"}));
 }
 
+struct FlipCase {
+    Kind partner;
+    Log toKinematic, backToDynamic; // heard at the step after each flip of the mover
+};
+
+class FlippingKinematic : public PhysicsTest, public ::testing::WithParamInterface<FlipCase> {};
+
+// A body flipped between dynamic and kinematic while touching: the pair now hears what the matrix
+// says for its new kinds, with an exit when its collision ends and an enter when one starts.
+TEST_P(FlippingKinematic, EndsOrStartsTheContactAsTheMatrixSays) {
+    const FlipCase c = GetParam();
+    eng::GameObject& mover = Box("Mover", Vec3(0, 0.5f, 0), Body::Dynamic);
+    Box("Other", Vec3(0.5f, 0.5f, 0), c.partner.body, c.partner.trigger);
+    Step();
+    Heard();
+    BodyOf(mover).isKinematic = true;
+    Step();
+    EXPECT_EQ(Heard(), c.toKinematic);
+    BodyOf(mover).isKinematic = false;
+    Step();
+    EXPECT_EQ(Heard(), c.backToDynamic);
+}
+
+const Log Stays{"Mover: TriggerStay Other", "Other: TriggerStay Mover"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Partners, FlippingKinematic,
+    ::testing::Values(FlipCase{S, {"Mover: CollisionExit Other", "Other: CollisionExit Mover"},
+                               {"Mover: CollisionEnter Other", "Other: CollisionEnter Mover"}},
+                      FlipCase{K, {"Mover: CollisionExit Other", "Other: CollisionExit Mover"},
+                               {"Mover: CollisionEnter Other", "Other: CollisionEnter Mover"}},
+                      FlipCase{D, {}, {}}, FlipCase{ST, Stays, Stays}, FlipCase{KT, Stays, Stays}),
+    [](const auto& info) { return std::string(info.param.partner.name); });
+
 // A resize is seen at once and keeps a contact that still holds.
 TEST_F(Messages, ResizingKeepsContactsThatStillHold) {
     Box("Mover", Vec3(0, 0.5f, 0), Body::Dynamic);
