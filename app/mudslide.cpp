@@ -5,14 +5,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/GameWindow.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/io/DataDir.h"
-#include "tools/levels/Swipe.h"
-#include "tools/sim/LevelSim.h"
+#include "game/board/Settled.h"
 #include "VerboseFlag.h"
 
 namespace {
@@ -21,14 +23,19 @@ namespace fs = std::filesystem;
 
 constexpr const char* FirstLevel = "FasesOficiais - 1A";
 
-eng::SwipeDirection DirectionOf(levels::Swipe swipe) {
-    switch (swipe) {
-    case levels::Swipe::Up: return eng::SwipeDirection::Up;
-    case levels::Swipe::Down: return eng::SwipeDirection::Down;
-    case levels::Swipe::Right: return eng::SwipeDirection::Right;
-    case levels::Swipe::Left: return eng::SwipeDirection::Left;
+// "R U L D": letters separated by white space.
+std::optional<std::vector<eng::SwipeDirection>> ParseSwipes(const std::string& text, std::string& error) {
+    std::vector<eng::SwipeDirection> swipes;
+    std::istringstream in(text);
+    for (std::string token; in >> token;) {
+        const std::optional<eng::SwipeDirection> swipe = token.size() == 1 ? eng::SwipeOfLetter(token[0]) : std::nullopt;
+        if (!swipe) {
+            error = "'" + token + "' is not a swipe (U, D, L or R)";
+            return std::nullopt;
+        }
+        swipes.push_back(*swipe);
     }
-    return eng::SwipeDirection::Up;
+    return swipes;
 }
 
 // "720x1280"
@@ -69,16 +76,16 @@ int main(int argc, char** argv) {
     }
     if (!swipes.empty()) {
         std::string error;
-        const std::optional<std::vector<levels::Swipe>> script = levels::ParseScript(swipes, &error);
+        std::optional<std::vector<eng::SwipeDirection>> script = ParseSwipes(swipes, error);
         if (!script) {
             std::fprintf(stderr, "mudslide: --swipes: %s\n", error.c_str());
             return 2;
         }
-        for (levels::Swipe swipe : *script) options.swipes.push_back(DirectionOf(swipe));
+        options.swipes = std::move(*script);
     }
     if (!dataDir.empty()) eng::DataDir::SetOverride(dataDir);
     eng::Assets::SetContentDir(content);
-    options.readyForSwipe = sim::Settled;
+    options.readyForSwipe = board::Settled;
     try {
         eng::GameWindow game(content, options);
         if (scene.empty()) {

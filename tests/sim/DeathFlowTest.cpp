@@ -6,6 +6,7 @@
 #include "game/board/GameManager.h"
 #include "game/board/PlayerControl.h"
 #include "game/board/SOLogoHaybolt.h"
+#include "game/board/Settled.h"
 #include "game/data/JsonLoad.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Time.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/publisher/StandInKit.h"
-#include "tools/sim/LevelSim.h"
 #include "tools/sim/ScratchDir.h"
 #include "game/ui/UIManager.h"
 
@@ -52,7 +52,7 @@ public:
     void Die(SwipeDirection towardsTheHazard) {
         runner.Swipe(towardsTheHazard);
         runner.RunFrames(static_cast<int>(runner.queuedFrames()));
-        ASSERT_TRUE(runner.RunUntil(sim::Settled, 600));
+        ASSERT_TRUE(runner.RunUntil(board::Settled, 600));
         ASSERT_TRUE(Manager().dead);
         diedAt = eng::Time::time();
     }

@@ -4,6 +4,16 @@
 
 namespace eng {
 
+std::optional<SwipeDirection> SwipeOfLetter(char letter) {
+    switch (letter) {
+    case 'U': return SwipeDirection::Up;
+    case 'D': return SwipeDirection::Down;
+    case 'L': return SwipeDirection::Left;
+    case 'R': return SwipeDirection::Right;
+    }
+    return std::nullopt;
+}
+
 bool Input::GetKeyDown(Key key) { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
 
 void Input::SetFrame(std::vector<Touch> touches, std::vector<Key> keysDown) {

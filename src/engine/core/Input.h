@@ -1,6 +1,8 @@
 #pragma once
-// Touch and key input for the current frame, fed by a backend (the window, or the headless
-// driver's script). Positions are in pixels with y growing upwards.
+// Touch and key input for the current frame, fed by the frame driver from what a backend gives it
+// (the window's events, or the headless runner's script). Positions are in pixels with y growing
+// upwards.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,6 +19,18 @@ struct Touch {
 };
 
 enum class Key { None, Up, Down, Left, Right, W, A, S, D, Escape, Enter, Space, Backspace, F1, F4, F7, F8, F11 };
+
+// A swipe as keys and scripts ask for it: up the screen is +Z on the board, right is +X.
+enum class SwipeDirection { Up, Down, Left, Right };
+// The letters scripts write swipes with: U, D, L, R.
+std::optional<SwipeDirection> SwipeOfLetter(char letter);
+
+// What the fingers and keys do in one frame. Each touch's deltaPosition is filled in by the
+// frame driver from the same finger's position in the frame before.
+struct FrameInput {
+    std::vector<Touch> touches;
+    std::vector<Key> keysDown;
+};
 
 class Input {
 public:

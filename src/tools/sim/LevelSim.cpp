@@ -7,13 +7,13 @@
 #include "game/board/GameManager.h"
 #include "game/board/LevelLoader.h"
 #include "game/board/PlayerControl.h"
+#include "game/board/Settled.h"
 #include "game/data/JsonLoad.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/Png.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiSystem.h"
 
 namespace sim {
@@ -23,20 +23,6 @@ namespace {
 constexpr const char* LevelBase = "base/level";
 constexpr int WarmUpFrames = 10;        // the squares switch on and the sensors report
 constexpr float ChangeDrainSeconds = 3; // longer than any delay of a scene change after the end
-
-bool Ended() {
-    const board::GameManager* manager = board::GameManager::instance.Get();
-    return (manager && manager->endGame) || eng::Engine::Get().scenes().loadPending();
-}
-
-eng::SwipeDirection DirectionOf(char token) {
-    switch (token) {
-    case 'U': return eng::SwipeDirection::Up;
-    case 'D': return eng::SwipeDirection::Down;
-    case 'L': return eng::SwipeDirection::Left;
-    default: return eng::SwipeDirection::Right;
-    }
-}
 
 std::optional<std::string> PlaceOnStart(const eng::Image& image, eng::GameObject& player) {
     const int start = board::ColorTable::IndexOfName("verde10_00");
@@ -113,13 +99,13 @@ private:
     }
 
     std::optional<std::string> PerformSwipe(char token) {
-        if (Ended()) return std::nullopt; // the level is over: swipes change nothing
-        if (!runner_.RunUntil([] { return Settled(); }, options_.settleLimit))
+        if (board::Ended()) return std::nullopt; // the level is over: swipes change nothing
+        if (!runner_.RunUntil(board::Settled, options_.settleLimit))
             return Stuck(token);
-        if (Ended()) return std::nullopt;
-        runner_.Swipe(DirectionOf(token));
+        if (board::Ended()) return std::nullopt;
+        runner_.Swipe(*eng::SwipeOfLetter(token));
         runner_.RunFrames(static_cast<int>(runner_.queuedFrames()));
-        if (!runner_.RunUntil([] { return Settled(); }, options_.settleLimit)) return Stuck(token);
+        if (!runner_.RunUntil(board::Settled, options_.settleLimit)) return Stuck(token);
         return std::nullopt;
     }
 
@@ -175,16 +161,6 @@ SimResult Report(const std::string& scene) {
 }
 
 } // namespace
-
-bool Settled() { return Standing() || Ended(); }
-
-bool Standing() {
-    const board::PlayerControl* player = board::PlayerControl::instance.Get();
-    if (!player) return true;
-    const eng::Rigidbody* body = player->myRb.Get();
-    const bool still = !body || glm::dot(body->velocity, body->velocity) < 1e-8f;
-    return player->activeCollision && !player->inMove && !player->playerInAnim && still;
-}
 
 std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error) {
     auto fail = [&](std::string message) {

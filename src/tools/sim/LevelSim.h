@@ -41,13 +41,6 @@ struct SimResult {
     std::optional<std::string> loadError; // the level could not be built, and nothing was played
 };
 
-// Standing still and ready for a swipe: the stop has settled and the sensors have reported (also
-// when there is no animal).
-bool Standing();
-// Ready for the script's next step: standing, or the level is over. The window's scripted runs
-// wait for it too.
-bool Settled();
-
 // Runs the level. A scene or level image that cannot be built gives a result that says why; on
 // bad options or a script that cannot be played it returns nothing and fills error.
 std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error);

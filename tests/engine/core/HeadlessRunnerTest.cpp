@@ -11,69 +11,7 @@ namespace test {
 using eng::TouchPhase;
 using eng::Vec2;
 
-// Writes down the input of every frame it sees.
-class InputRecorder : public eng::Component {
-public:
-    std::vector<std::vector<eng::Touch>> touches;
-    std::vector<std::vector<eng::Key>> keys;
-    void Update() override {
-        touches.push_back(eng::Input::touches());
-        std::vector<eng::Key> down;
-        for (eng::Key k : {eng::Key::Up, eng::Key::Escape, eng::Key::F7})
-            if (eng::Input::GetKeyDown(k)) down.push_back(k);
-        keys.push_back(down);
-    }
-};
-
-class HeadlessRunnerTest : public CoreTest {
-protected:
-    InputRecorder& recorder = engine().CreateObject("Recorder").AddComponent<InputRecorder>();
-};
-
-struct SwipeCase {
-    eng::SwipeDirection direction;
-    Vec2 step;
-};
-
-TEST_F(HeadlessRunnerTest, ASwipeIsDownThenOneLongStepThenUpOverThreeFrames) {
-    const float d = eng::HeadlessRunner::SwipeStep;
-    const SwipeCase cases[] = {{eng::SwipeDirection::Up, {0, d}}, {eng::SwipeDirection::Down, {0, -d}},
-                               {eng::SwipeDirection::Right, {d, 0}}, {eng::SwipeDirection::Left, {-d, 0}}};
-    const Vec2 centre = eng::Input::screenSize() * 0.5f;
-    for (const SwipeCase& c : cases) {
-        recorder.touches.clear();
-        runner.Swipe(c.direction, 3);
-        EXPECT_EQ(runner.queuedFrames(), 3u);
-        runner.RunFrames(4);
-        ASSERT_EQ(recorder.touches.size(), 4u);
-        const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
-        const Vec2 positions[] = {centre, centre + c.step, centre + c.step};
-        const Vec2 deltas[] = {{0, 0}, c.step, {0, 0}};
-        for (int f = 0; f < 3; ++f) {
-            ASSERT_EQ(recorder.touches[f].size(), 1u);
-            const eng::Touch& t = recorder.touches[f][0];
-            EXPECT_EQ(t.fingerId, 3);
-            EXPECT_EQ(t.phase, phases[f]) << f;
-            EXPECT_EQ(t.position, positions[f]) << f;
-            EXPECT_EQ(t.deltaPosition, deltas[f]) << f;
-        }
-        EXPECT_TRUE(recorder.touches[3].empty()) << "no script left: no finger on the screen";
-    }
-}
-
-TEST_F(HeadlessRunnerTest, ScriptedTouchesAndKeysArriveInTheirOwnFrameOnly) {
-    runner.QueueTouch(1, TouchPhase::Began, {10, 10});
-    runner.QueueTouch(1, TouchPhase::Moved, {14, 13});
-    runner.QueueTouch(1, TouchPhase::Stationary, {14, 13});
-    runner.QueueKey(eng::Key::Escape);
-    runner.Queue({{}, {eng::Key::Up, eng::Key::F7}});
-    runner.RunFrames(6);
-    EXPECT_EQ(recorder.touches[1][0].deltaPosition, Vec2(4, 3));
-    EXPECT_EQ(recorder.touches[2][0].deltaPosition, Vec2(0, 0));
-    using K = std::vector<eng::Key>;
-    EXPECT_THAT(recorder.keys, ::testing::ElementsAre(K{}, K{}, K{}, K{eng::Key::Escape},
-                                                      K{eng::Key::Up, eng::Key::F7}, K{}));
-}
+using HeadlessRunnerTest = CoreTest;
 
 TEST_F(HeadlessRunnerTest, FramesTakeTheSetFrameTime) {
     runner.RunFrames(30);
@@ -121,15 +59,6 @@ std::string PlayScript() {
     const eng::Vec3 euler = follower.transform().eulerAngles();
     follower.trace << "end " << euler.y;
     return follower.trace.str();
-}
-
-TEST(HeadlessRuns, ARunStartsWithNoInputWhateverCameBefore) {
-    eng::Touch held;
-    held.phase = TouchPhase::Stationary;
-    eng::Input::SetFrame({held}, {eng::Key::Escape});
-    eng::HeadlessRunner runner(CoreContent());
-    EXPECT_EQ(eng::Input::touchCount(), 0) << "seen by creation steps of the first scene";
-    EXPECT_FALSE(eng::Input::GetKeyDown(eng::Key::Escape));
 }
 
 TEST(HeadlessRuns, TheSameScriptPlayedTwiceEndsInTheSameState) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/FrameDriver.h"
 #include "game/board/MoveCodes.h"
 #include "game/board/SwipeReader.h"
 
@@ -134,7 +134,7 @@ TEST(SwipeReader, ABeganStationaryOrCanceledTouchMovesNothing) {
 // A key swipe is a finger the window puts down in the middle of the screen, moves one long step and
 // lifts: it reads as one swipe that way at every frame time the game runs at.
 TEST(SwipeReader, AKeySwipeReadsAsOneSwipeAtAnyFrameTime) {
-    const float step = eng::HeadlessRunner::SwipeStep;
+    const float step = eng::FrameDriver::SwipeStep;
     struct Key {
         eng::Vec2 step;
         int move;

@@ -71,10 +71,10 @@ struct GameWindow::Parts {
 };
 
 GameWindow::GameWindow(const std::filesystem::path& contentDir, GameOptions options)
-    : options_(std::move(options)), scripted_(options_.scripted()), runner_(contentDir),
+    : options_(std::move(options)), scripted_(options_.scripted()), driver_(contentDir),
       parts_(std::make_unique<Parts>(options_)) {
     if (options_.stats && options_.frames == 0) options_.frames = 600;
-    if (!scripted_) runner_.engine().System<AudioSystem>().SetOutput(std::make_unique<SdlAudioOutput>());
+    if (!scripted_) driver_.engine().System<AudioSystem>().SetOutput(std::make_unique<SdlAudioOutput>());
 }
 
 GameWindow::~GameWindow() = default;
@@ -82,13 +82,13 @@ GameWindow::~GameWindow() = default;
 int GameWindow::Run(const std::string& scene) {
     Application::ClearQuit();
     Input::SetScreenSize(parts_->window.drawableSize());
-    if (std::optional<std::string> error = runner_.LoadScene(scene)) {
+    if (std::optional<std::string> error = driver_.LoadScene(scene)) {
         std::fprintf(stderr, "mudslide: %s\n", error->c_str());
         return 1;
     }
     while (Step()) {
     }
-    runner_.engine().ApplicationQuit();
+    driver_.engine().ApplicationQuit();
     if (!options_.screenshot.empty() && !WriteScreenshot()) return 1;
     if (options_.stats) PrintStats(scene);
     return 0;
@@ -117,7 +117,7 @@ bool GameWindow::Step() {
 void GameWindow::RunAndDraw() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    runner_.RunFrame();
+    driver_.RunFrame(frameTime_);
     const Clock::time_point simulated = Clock::now();
     Draw();
     if (!options_.stats) return;
@@ -130,13 +130,12 @@ void GameWindow::RunAndDraw() {
 // The next scripted swipe goes in once the game is ready for it, and after the last one the run
 // goes on for the frames asked; false when this frame is the last.
 bool GameWindow::ScriptStep() {
-    runner_.SetFrameTime(HeadlessRunner::DefaultFrameTime);
-    if (runner_.queuedFrames() > 0 || framesRun_ < WarmUpFrames) return true;
+    if (driver_.queuedFrames() > 0 || framesRun_ < WarmUpFrames) return true;
     if (!options_.readyForSwipe() && ++waitedForSwipe_ <= SwipeTimeoutFrames) return true;
     if (waitedForSwipe_ > SwipeTimeoutFrames) Log::Warning("the game did not settle in time; going on");
     waitedForSwipe_ = 0;
     if (!options_.swipes.empty()) {
-        runner_.Swipe(options_.swipes.front(), KeySwipeFinger);
+        driver_.Swipe(options_.swipes.front(), KeySwipeFinger);
         options_.swipes.erase(options_.swipes.begin());
         return true;
     }
@@ -146,12 +145,12 @@ bool GameWindow::ScriptStep() {
 
 bool GameWindow::PlayerStep() {
     Parts& p = *parts_;
-    runner_.SetFrameTime(p.pacer.Step(LongestStep));
-    if (runner_.queuedFrames() > 0) return true; // a key's swipe is still being played
+    frameTime_ = p.pacer.Step(LongestStep);
+    if (driver_.queuedFrames() > 0) return true; // a key's swipe is still being played
     if (std::optional<SwipeDirection> swipe = p.input.TakeSwipe())
-        runner_.Swipe(*swipe, KeySwipeFinger);
+        driver_.Swipe(*swipe, KeySwipeFinger);
     else
-        runner_.Queue(p.input.NextFrame());
+        driver_.Queue(p.input.NextFrame());
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/FrameDriver.h"
 
 namespace eng {
 
@@ -57,7 +57,8 @@ private:
 
     GameOptions options_;
     const bool scripted_; // decided once: the script's swipes are used up as it plays
-    HeadlessRunner runner_;
+    FrameDriver driver_;
+    float frameTime_ = FrameDriver::DefaultFrameTime; // a scripted run keeps it
     std::unique_ptr<Parts> parts_;
     int framesRun_ = 0;
     int waitedForSwipe_ = 0;

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/TouchTracker.h"
+#include "engine/core/Input.h"
 
 union SDL_Event;
 
