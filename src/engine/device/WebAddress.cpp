@@ -1,7 +1,8 @@
 #include "engine/device/WebAddress.h"
 
 #include "engine/device/Log.h"
-#include "engine/io/JsonRecord.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -87,7 +88,7 @@ bool WebAddress::Open(std::string_view address) {
     if (!IsOpenable(address)) {
         // Quoted as JSON, so that control characters in the address cannot forge log lines.
         Log::Warning("refused to open the web address " +
-                     json(std::string(address)).dump(-1, ' ', false, json::error_handler_t::replace));
+                     nlohmann::json(std::string(address)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         return false;
     }
     if (headless) {
