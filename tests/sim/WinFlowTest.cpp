@@ -48,14 +48,15 @@ TEST(WinFlow, WinningTheThirdSubLevelSavesTheRaisedLevelAndItsDiamondOnTheWayOn)
     EXPECT_EQ(o.saved.value("actualCoins", 0), 3);
 }
 
-// The win screen's doubled coins pay the level's coins once more, and the balance is saved with them.
+// The win screen's doubled coins pay the level's coins once more, once their video (five seconds
+// of the stand-in kit) has been watched, and the balance is saved with them.
 TEST(WinFlow, DoubledCoinsEndWithTheLevelsCoinsPaidOnceMore) {
     struct Case {
         const char* taps;
         int coins;
     } cases[] = {
         {"tap:Canvas/WinHud/btNext", 3},
-        {"tap:Canvas/WinHud/btAdDoubleCoins wait:0.5 tap:Canvas/WinHud/btNext", 6},
+        {"tap:Canvas/WinHud/btAdDoubleCoins wait:5.5 tap:Canvas/WinHud/btNext", 6},
     };
     for (const Case& c : cases) {
         const Outcome o = Win("1A", c.taps);

@@ -82,6 +82,7 @@ MUD_COMPONENT(GameManager) {
         .Op("ButtonNextScene", &GameManager::ButtonNextScene)
         .Op("BoolResetSoLogoHaybolt", &GameManager::BoolResetSoLogoHaybolt)
         .Op("UiDeathPlayer", &GameManager::UiDeathPlayer)
+        .Op("AdDoubleCoins", &GameManager::AdDoubleCoins)
         .Op("WinDoubleCoins", &GameManager::WinDoubleCoins)
         .Op("DoubleCoinsAnim", &GameManager::DoubleCoinsAnim)
         .Op("CoinsInSocialMedia", &GameManager::CoinsInSocialMedia)
@@ -132,6 +133,13 @@ const char* LevelWord(int language) {
     case 5: return "Livello ";
     default: return nullptr;
     }
+}
+
+// A rewarded video that brings nothing: the HUD takes its popup down and says why.
+publisher::MineSDKManager::Missed HudHearsMissedReward() {
+    return [hud = eng::Handle<ui::UIManager>(Hud())](publisher::RewardMissed why) {
+        if (ui::UIManager* shown = hud.Get()) shown->RewardedVideoMissed(why);
+    };
 }
 
 } // namespace
@@ -484,9 +492,11 @@ void GameManager::ButtonNextScene() { RetryToScene(valorNextLevelDimond, nextSce
 void GameManager::AsdRevive() {
     if (deathChoiceAccepted) return;
     if (ui::UIManager* hud = Hud()) hud->IsAds = true;
-    publisher::MineSDKManager::ShowReward([self = eng::Handle<GameManager>(this)] {
-        if (GameManager* manager = self.Get()) manager->RewardAdRevive();
-    });
+    publisher::MineSDKManager::ShowReward(
+        [self = eng::Handle<GameManager>(this)] {
+            if (GameManager* manager = self.Get()) manager->RewardAdRevive();
+        },
+        HudHearsMissedReward());
 }
 
 void GameManager::RewardAdRevive() {
@@ -520,6 +530,24 @@ void GameManager::UiDeathPlayer() {
 }
 
 // ---- rewards ----------------------------------------------------------------------------------
+
+void GameManager::AdDoubleCoins() {
+    publisher::MineSDKManager::ShowReward(
+        [self = eng::Handle<GameManager>(this)] {
+            if (GameManager* manager = self.Get()) manager->RewardAdDoubleCoins();
+        },
+        HudHearsMissedReward());
+}
+
+// The button is spent once its video has paid.
+void GameManager::RewardAdDoubleCoins() {
+    if (ui::UIManager* hud = Hud()) {
+        hud->ShowPopupAdLoading(false);
+        hud->WinActiveAnimButton(false);
+    }
+    if (audio::SoundManager* sound = Sound()) sound->DoubleCoins();
+    WinDoubleCoins();
+}
 
 void GameManager::WinDoubleCoins() { DoubleCoinsAnim(); }
 

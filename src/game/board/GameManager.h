@@ -140,6 +140,8 @@ public:
     void UiDeathPlayer();
 
     // Rewards.
+    // The win panel's advertisement button: a rewarded video whose reward doubles the coins.
+    void AdDoubleCoins();
     void WinDoubleCoins();
     // The coin count-up of the win screen; it pays once, whichever control or animation starts it.
     void DoubleCoinsAnim();
@@ -170,6 +172,7 @@ private:
     // A retry or a skip: unlocks the skip offer and loads the scene after the loading screen.
     bool RetryToScene(int priceDimond, const std::string& scene);
     void RewardAdRevive();
+    void RewardAdDoubleCoins();
 
     eng::Seq LoadAfter(float time, std::string scene);
     eng::Seq NextSceneAfter(float time);

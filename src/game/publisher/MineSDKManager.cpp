@@ -4,7 +4,6 @@
 #include "engine/device/Log.h"
 #include "game/publisher/MainThreadWorker.h"
 #include "game/publisher/PublisherKit.h"
-#include "game/ui/UIManager.h"
 
 namespace publisher {
 
@@ -25,33 +24,38 @@ void MineSDKManager::ShowHiddenVideo() {
     eng::Log::Info("特殊激励视频播放");
 }
 
-void MineSDKManager::ShowReward(std::function<void()> action) {
+void MineSDKManager::ShowReward(Reward action, Missed missed) {
     PublisherKit& kit = PublisherKit::Get();
     const MainThreadWorker* worker = MainThreadWorker::instance.Get();
-    if (!worker) eng::Log::Error("no main-thread worker in the scene to hear a rewarded video: none is shown");
-    if (!worker || !kit.IsRewardedVideoReady()) {
-        EndWithoutReward();
+    if (!worker) {
+        eng::Log::Error("no main-thread worker in the scene to hear a rewarded video: none is shown");
+        Miss(missed, RewardMissed::Failed);
+        return;
+    }
+    if (!kit.IsRewardedVideoReady()) {
+        Miss(missed, RewardMissed::NoVideo);
         return;
     }
     // The kit may answer from any thread, and a reward changes the scene: the answer goes to the
     // main thread's queue. The queue is held rather than the worker, so an answer that comes once
     // the scene has gone is dropped with it.
-    kit.SetRewardedVideoResultHandler([action = std::move(action), jobs = worker->queue()](const std::string& code) {
-        jobs->Add([action, code] { Answer(action, code); });
-    });
+    kit.SetRewardedVideoResultHandler(
+        [action = std::move(action), missed = std::move(missed), jobs = worker->queue()](const std::string& code) {
+            jobs->Add([action, missed, code] { Answer(action, missed, code); });
+        });
     kit.ShowRewardedVideo();
 }
 
-void MineSDKManager::Answer(const std::function<void()>& action, const std::string& code) {
-    if (code != PublisherKit::RewardEarned) {
-        EndWithoutReward();
+void MineSDKManager::Answer(const Reward& action, const Missed& missed, const std::string& code) {
+    if (code == PublisherKit::RewardEarned) {
+        if (action) action();
         return;
     }
-    if (action) action();
+    Miss(missed, code == PublisherKit::ClosedEarly ? RewardMissed::Closed : RewardMissed::Failed);
 }
 
-void MineSDKManager::EndWithoutReward() {
-    if (ui::UIManager* hud = ui::UIManager::instance.Get()) hud->IsAds = false;
+void MineSDKManager::Miss(const Missed& missed, RewardMissed why) {
+    if (missed) missed(why);
 }
 
 } // namespace publisher

@@ -9,9 +9,19 @@
 
 namespace publisher {
 
+// Why a rewarded request brought no reward.
+enum class RewardMissed {
+    NoVideo, // none was ready: nothing was shown
+    Closed,  // the player closed the video before its end
+    Failed,  // the video did not play through
+};
+
 class MineSDKManager : public eng::Component {
 public:
     static constexpr const char* MainBanner = "0";
+
+    using Reward = std::function<void()>;
+    using Missed = std::function<void(RewardMissed)>;
 
     static inline eng::Handle<MineSDKManager> Instance;
 
@@ -21,13 +31,14 @@ public:
     static void ShowInters();
     static void ShowBigNative();
     static void ShowHiddenVideo();
-    // Plays a rewarded video when one is ready and calls action on the main thread once it has
-    // been watched to the end. Otherwise the HUD's IsAds is cleared and action is never called.
-    static void ShowReward(std::function<void()> action);
+    // Plays a rewarded video when one is ready and calls action on the main thread once it has been
+    // watched to the end. Otherwise action is never called, and missed hears why, on the main thread
+    // too: the caller knows what was waiting for the video (a countdown, a popup) and lets it go.
+    static void ShowReward(Reward action, Missed missed = {});
 
 private:
-    static void Answer(const std::function<void()>& action, const std::string& code);
-    static void EndWithoutReward();
+    static void Answer(const Reward& action, const Missed& missed, const std::string& code);
+    static void Miss(const Missed& missed, RewardMissed why);
 };
 
 } // namespace publisher

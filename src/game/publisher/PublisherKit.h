@@ -22,8 +22,10 @@ struct SignInListener {
 class PublisherKit {
 public:
     using ResultHandler = std::function<void(const std::string& code)>;
-    // The rewarded video's result code when the reward was earned.
+    // The rewarded video's result codes: the reward was earned, or the player closed the video
+    // before its end; any other code is a video that failed.
     static constexpr const char* RewardEarned = "1";
+    static constexpr const char* ClosedEarly = "0";
 
     static PublisherKit& Get();
 

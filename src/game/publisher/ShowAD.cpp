@@ -1,14 +1,14 @@
 #include "game/publisher/ShowAD.h"
 
-#include "game/board/GameManager.h"
-#include "game/data/JsonLoad.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/data/JsonLoad.h"
 #include "game/publisher/MineSDKManager.h"
 
 namespace publisher {
 
 MUD_COMPONENT(ShowAD) {
-    t.Op("ShowBanner", &ShowAD::ShowBanner)
+    t.Field("onCoinsAdded", &ShowAD::onCoinsAdded)
+        .Op("ShowBanner", &ShowAD::ShowBanner)
         .Op("ShowInters", &ShowAD::ShowInters)
         .Op("ShowReward", &ShowAD::ShowReward)
         .Op("ShowHiddenVideo", &ShowAD::ShowHiddenVideo)
@@ -27,12 +27,11 @@ void ShowAD::ShowReward() {
 
 void ShowAD::ShowHiddenVideo() { MineSDKManager::ShowHiddenVideo(); }
 
-// The menu has no level manager: there the balance shows wherever the menu next reads it.
 void ShowAD::AddActualCoins() {
     data::JsonLoad* load = data::JsonLoad::instance.Get();
     if (!load) return;
     load->valores.actualCoins += RewardCoins;
-    if (board::GameManager* manager = board::GameManager::instance.Get()) manager->NumberOfCoinsUI();
+    eng::InvokeAll(onCoinsAdded);
 }
 
 } // namespace publisher

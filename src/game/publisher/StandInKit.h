@@ -17,7 +17,6 @@ namespace publisher {
 
 class StandInKit final : public PublisherKit, public eng::Subsystem {
 public:
-    static constexpr const char* ClosedEarly = "0";
     static constexpr const char* PlayFailed = "-1";
 
     static StandInKit& Get();

@@ -14,6 +14,7 @@
 #include "game/data/JsonLoad.h"
 #include "game/publisher/JobQueue.h"
 #include "game/publisher/MainThreadWorker.h"
+#include "game/publisher/MineSDKManager.h"
 #include "game/ui/HudFormat.h"
 #include "game/ui/HudParts.h"
 #include "game/ui/ShownLevel.h"
@@ -149,6 +150,8 @@ constexpr const char* LevelMarkState = "BGToggleSubFasesIdle";
 
 // The error popup's message: the text of child 2 of its child 1.
 constexpr int ErrorPanelChild = 1, ErrorMessageChild = 2;
+constexpr const char* NoVideoMessage = "No video is ready right now.";
+constexpr const char* FailedVideoMessage = "The video could not be played.";
 
 ShownLevel* Level() { return ShownLevel::current.Get(); }
 const data::Valores* Record() {
@@ -329,6 +332,18 @@ void UIManager::CloseAdFailedToLoadPopUp() {
     if (!level || !level->GetPlayerIsDead()) return;
     desabledTime = true;
     SetActiveClockTime(true);
+}
+
+void UIManager::RewardedVideoMissed(publisher::RewardMissed why) {
+    IsAds = false;
+    ShowPopupAdLoading(false);
+    if (why == publisher::RewardMissed::Closed) return;
+    // Held as closing the popup gives it back.
+    if (const ShownLevel* level = Level(); level && level->GetPlayerIsDead()) {
+        desabledTime = false;
+        SetActiveClockTime(false);
+    }
+    ShowPopupAdErrorMessage(true, why == publisher::RewardMissed::NoVideo ? NoVideoMessage : FailedVideoMessage);
 }
 
 // ---- indicators, marks and counters -----------------------------------------------------------

@@ -24,7 +24,8 @@ class UiImage;
 
 namespace publisher {
 class JobQueue;
-}
+enum class RewardMissed;
+} // namespace publisher
 
 namespace ui {
 
@@ -139,6 +140,10 @@ public:
     void ShowPopupAdErrorMessage(bool value, const std::string& messageText);
     void SetLoadingAdCancelButtonActive(bool value);
     void CloseAdFailedToLoadPopUp();
+    // A rewarded video the HUD waited for brought no reward: the loading popup goes and the
+    // countdown is let go; unless the player closed the video, the error popup says why, and a dead
+    // player's countdown waits until it is closed.
+    void RewardedVideoMissed(publisher::RewardMissed why);
 
     // Indicators, marks and counters.
     void SocialMediesEnabled();

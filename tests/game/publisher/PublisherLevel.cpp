@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/board/GameManager.h"
 #include "game/data/JsonLoad.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/io/DataDir.h"
@@ -14,7 +13,6 @@
 #include "game/publisher/RewardedVideoView.h"
 #include "game/publisher/ShowAD.h"
 #include "game/publisher/StandInKit.h"
-#include "game/ui/UIManager.h"
 
 namespace test {
 
@@ -32,13 +30,6 @@ PublisherLevel::PublisherLevel(const publisher::StandInKitSettings& settings) {
     record->fileName = "dados";
     holder.SetActive(true);
 
-    eng::GameObject& canvas = engine().CreateObject("Canvas");
-    coinText = &engine().CreateObject("txCoin", &canvas.transform()).AddComponent<eng::Text>();
-    canvas.SetActive(false);
-    hud = &canvas.AddComponent<ui::UIManager>();
-    hud->txCoin = coinText;
-    canvas.SetActive(true);
-    engine().CreateObject("GameManager").AddComponent<board::GameManager>();
     control = &engine().CreateObject("btShowAD").AddComponent<publisher::ShowAD>();
 
     for (const char* name : {"banner", "inter", "video", "bigNative"}) {

@@ -1,8 +1,7 @@
 #pragma once
 // A level's publisher parts built in code: the main-thread worker, the wrapper, the saved record,
-// the HUD with its coin text, the level manager, the coin control, and the advertisement manager
-// with its four placeholder views, hidden. The content folder is empty, so the kit runs on the
-// settings the test gives it.
+// the coin control, and the advertisement manager with its four placeholder views, hidden. The
+// content folder is empty, so the kit runs on the settings the test gives it.
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,12 +14,6 @@
 
 namespace data {
 class JsonLoad;
-}
-namespace eng {
-class Text;
-}
-namespace ui {
-class UIManager;
 }
 namespace publisher {
 class ADManager;
@@ -56,8 +49,6 @@ public:
     std::thread::id mainThread = std::this_thread::get_id();
 
     data::JsonLoad* record = nullptr;
-    ui::UIManager* hud = nullptr;
-    eng::Text* coinText = nullptr;
     publisher::ShowAD* control = nullptr;
     publisher::ADManager* ads = nullptr;
     std::vector<eng::GameObject*> views; // banner, inter, video, bigNative

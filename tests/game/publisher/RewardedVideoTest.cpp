@@ -2,6 +2,7 @@
 // on the main thread, and a reward is paid only for a video watched to the end.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,12 +14,12 @@
 #include "game/publisher/RewardedVideoView.h"
 #include "game/publisher/ShowAD.h"
 #include "game/publisher/StandInKit.h"
-#include "game/ui/UIManager.h"
 
 namespace test {
 namespace {
 
 using publisher::MineSDKManager;
+using publisher::RewardMissed;
 using publisher::StandInKit;
 using publisher::StandInKitSettings;
 
@@ -29,18 +30,18 @@ struct Outcome {
     const char* name;
     StandInKitSettings settings;
     bool closesEarly;
-    const char* code;     // what the kit answers when it is asked to play
-    bool videoShown;      // the placeholder played
-    bool rewarded;
+    const char* code;                  // what the kit answers when it is asked to play
+    bool videoShown;                   // the placeholder played
+    std::optional<RewardMissed> missed; // none: rewarded
 };
 
 const std::vector<Outcome> Outcomes{
-    {"watched to the end", {.rewardedVideoSeconds = VideoSeconds}, false, "1", true, true},
-    {"closed early", {.rewardedVideoSeconds = VideoSeconds}, true, StandInKit::ClosedEarly, true, false},
+    {"watched to the end", {.rewardedVideoSeconds = VideoSeconds}, false, "1", true, std::nullopt},
+    {"closed early", {.rewardedVideoSeconds = VideoSeconds}, true, StandInKit::ClosedEarly, true, RewardMissed::Closed},
     {"no video ready", {.rewardedVideoReady = false, .rewardedVideoSeconds = VideoSeconds}, false,
-     StandInKit::PlayFailed, false, false},
+     StandInKit::PlayFailed, false, RewardMissed::NoVideo},
     {"video fails", {.rewardedVideoFails = true, .rewardedVideoSeconds = VideoSeconds}, false, StandInKit::PlayFailed,
-     false, false},
+     false, RewardMissed::Failed},
 };
 
 // The player's part after the request, then time enough for any answer to be handled.
@@ -67,26 +68,32 @@ TEST(RewardedVideoTest, TheKitAnswersEachOutcomeWithItsCodeFromAnotherThread) {
     }
 }
 
-TEST(RewardedVideoTest, TheRequestIsAnsweredOnTheMainThreadAndRewardsOnlyAWatchedVideo) {
+// The caller hears either the reward or why there is none, once, on the main thread; with no
+// video ready it hears so at once, while the kit's answers wait for the next frame.
+TEST(RewardedVideoTest, TheRequestIsAnsweredOnTheMainThreadWithTheRewardOrWhyThereIsNone) {
     for (const Outcome& outcome : Outcomes) {
         SCOPED_TRACE(outcome.name);
         PublisherLevel level(outcome.settings);
-        level.hud->IsAds = true; // as the revive offer sets it
         int rewards = 0;
+        std::vector<RewardMissed> missed;
         bool onMainThread = true;
-        MineSDKManager::ShowReward([&] {
-            ++rewards;
-            onMainThread = onMainThread && level.MainThread();
-        });
-        EXPECT_EQ(level.hud->IsAds, outcome.settings.rewardedVideoReady)
-            << "only a kit with no video ready ends the request at once; its answers wait for the next frame";
+        MineSDKManager::ShowReward(
+            [&] {
+                ++rewards;
+                onMainThread = onMainThread && level.MainThread();
+            },
+            [&](RewardMissed why) {
+                missed.push_back(why);
+                onMainThread = onMainThread && level.MainThread();
+            });
+        EXPECT_EQ(missed.empty(), outcome.settings.rewardedVideoReady);
         level.RunFrames(1);
         const bool videoShown = level.views[2]->activeSelf();
         Watch(level, outcome);
         EXPECT_EQ(videoShown, outcome.videoShown);
-        EXPECT_EQ(rewards, outcome.rewarded ? 1 : 0);
+        EXPECT_EQ(rewards, outcome.missed ? 0 : 1);
+        EXPECT_EQ(missed, outcome.missed ? std::vector<RewardMissed>{*outcome.missed} : std::vector<RewardMissed>{});
         EXPECT_TRUE(onMainThread);
-        EXPECT_EQ(level.hud->IsAds, outcome.rewarded) << "a reward leaves the flag to its action";
     }
 }
 
@@ -97,9 +104,7 @@ TEST(RewardedVideoTest, TheCoinControlPaysFifteenHundredOnlyForAWatchedVideo) {
         const int before = level.Coins();
         level.control->ShowReward();
         Watch(level, outcome);
-        const int paid = outcome.rewarded ? publisher::ShowAD::RewardCoins : 0;
-        EXPECT_EQ(level.Coins(), before + paid);
-        EXPECT_EQ(level.coinText->text, std::to_string(before + paid)) << "the coin display follows the balance";
+        EXPECT_EQ(level.Coins(), before + (outcome.missed ? 0 : publisher::ShowAD::RewardCoins));
     }
 }
 
@@ -115,11 +120,11 @@ TEST(RewardedVideoTest, ASecondRequestWhileTheFirstIsOpenTakesTheAnswer) {
 
 TEST(RewardedVideoTest, AWatchedVideoWithoutAnActionChangesNothing) {
     PublisherLevel level({.rewardedVideoSeconds = VideoSeconds});
-    level.hud->IsAds = true;
     const int before = level.Coins();
-    MineSDKManager::ShowReward(nullptr);
+    int missed = 0;
+    MineSDKManager::ShowReward(nullptr, [&](RewardMissed) { ++missed; });
     level.RunSeconds(VideoSeconds + 1);
-    EXPECT_TRUE(level.hud->IsAds);
+    EXPECT_EQ(missed, 0);
     EXPECT_EQ(level.Coins(), before);
 }
 
@@ -139,11 +144,11 @@ TEST(RewardedVideoTest, AnAnswerThatComesAfterTheSceneHasGoneIsDropped) {
 TEST(RewardedVideoTest, WithoutAWorkerToHearTheAnswerNoVideoIsShown) {
     PublisherLevel level({.rewardedVideoSeconds = VideoSeconds});
     level.engine().DestroyNow(publisher::MainThreadWorker::instance->gameObject());
-    level.hud->IsAds = true;
-    MineSDKManager::ShowReward([] {});
+    std::vector<RewardMissed> missed;
+    MineSDKManager::ShowReward([] {}, [&](RewardMissed why) { missed.push_back(why); });
     level.RunFrames(1);
     EXPECT_FALSE(level.kit().rewardedVideoPlaying());
-    EXPECT_FALSE(level.hud->IsAds);
+    EXPECT_EQ(missed, std::vector<RewardMissed>{RewardMissed::Failed});
     EXPECT_TRUE(level.log.Contains(eng::LogLevel::Error, "main-thread worker"));
 }
 

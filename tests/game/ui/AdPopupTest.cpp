@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "game/board/GameManager.h"
+#include "game/publisher/StandInKit.h"
 #include "game/ui/HudLevel.h"
 #include "game/ui/UIManager.h"
 
@@ -78,6 +79,48 @@ TEST(AdPopup, ClosingTheErrorPopupResumesTheCountdownOnlyAfterADeath) {
         EXPECT_FALSE(level.Shown(Error));
         EXPECT_EQ(level.Hud().desabledTime, dead);
         EXPECT_EQ(level.Hud().activeRessurectionClockTime, dead);
+    }
+}
+
+// A revive whose video is missing or fails takes the loading popup down and shows the error popup
+// with why; the countdown waits for the popup to be closed instead of running out behind it. A video
+// the player closes only gives the countdown back.
+TEST(AdPopup, AReviveWithoutAWatchedVideoShowsWhyAndTheCountdownWaitsForIt) {
+    const struct {
+        const char* name;
+        publisher::StandInKitSettings kit;
+        bool closesTheVideo;
+        const char* error; // the error popup's message, if it shows
+    } cases[] = {
+        {"no video", {.rewardedVideoReady = false}, false, "No video is ready right now."},
+        {"a video that fails", {.rewardedVideoFails = true}, false, "The video could not be played."},
+        {"a video closed early", {.rewardedVideoSeconds = 30}, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HudLevel level("1B");
+        publisher::StandInKit::Get().Configure(c.kit);
+        level.DieAndWaitForTheCountdown();
+        level.Tap("Canvas/DeathHud/Panel/btCoinsRevive");
+        if (c.closesTheVideo) level.Tap("Canvas/Ads/video/btClose");
+        level.RunFrames(1);
+        EXPECT_FALSE(level.Shown(Loading));
+        EXPECT_EQ(level.Shown(Error), c.error != nullptr);
+        EXPECT_FALSE(level.Hud().IsAds);
+        const float left = level.Hud().afterDeathChooseTime;
+        if (!c.error) {
+            level.RunSeconds(0.5f);
+            EXPECT_LT(level.Hud().afterDeathChooseTime, left) << "the countdown goes on";
+            continue;
+        }
+        EXPECT_EQ(level.TextAt("Canvas/PopUpAdError/Panel/txMessage"), c.error);
+        level.RunSeconds(left + 1);
+        EXPECT_EQ(level.Hud().afterDeathChooseTime, left) << "the countdown ran behind the popup";
+        EXPECT_EQ(level.PendingLoad(), std::nullopt);
+        level.Tap("Canvas/PopUpAdError/Panel/btClose");
+        level.RunSeconds(0.5f);
+        EXPECT_FALSE(level.Shown(Error));
+        EXPECT_LT(level.Hud().afterDeathChooseTime, left) << "closing the popup gives the countdown back";
     }
 }
 

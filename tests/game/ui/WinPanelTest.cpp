@@ -2,6 +2,8 @@
 // the doubled coins and the plus-one-diamond badge.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+#include "game/audio/SoundManager.h"
 #include "game/board/GameManager.h"
 #include "game/board/SOLogoHaybolt.h"
 #include "game/data/Valores.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
+#include "game/publisher/StandInKit.h"
 #include "game/ui/HudLevel.h"
 #include "game/ui/UIManager.h"
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr const char* NextButton = "Canvas/WinHud/btNext";
 constexpr const char* DoubleCoins = "Canvas/WinHud/btAdDoubleCoins";
+constexpr const char* AdLoading = "Canvas/PopUpAdLoading";
+constexpr const char* AdError = "Canvas/PopUpAdError";
 
 // A finger's press and release on the middle of an element, as the window would hand them over.
 void Press(HudLevel& level, const std::string& path) {
@@ -53,22 +58,52 @@ TEST(WinPanel, TheAdvertisementButtonBeginsToPulseOneAndAHalfSecondsAfterTheWin)
     EXPECT_EQ(level.StateOf(DoubleCoins), "ButtonAdsEndGameIdle");
 }
 
-TEST(WinPanel, DoublingTheCoinsBlocksItsButtonAndHighlightsNext) {
-    HudLevel level("1B");
-    level.Manager().allCoinsInLevel = 3;
-    level.Manager().actualCoinsInLevel = 3;
-    level.Saved().actualCoins = 10;
-    level.Manager().WinGame();
-    level.RunSeconds(2);
-    level.Tap(DoubleCoins);
-    EXPECT_FALSE(level.ButtonAt(DoubleCoins).interactable);
-    EXPECT_EQ(level.StateOf(DoubleCoins), "ButtonCoinsE_AdsBlock");
-    EXPECT_EQ(level.StateOf(NextButton), "ButtonCoinIdleEndGame");
-    level.RunSeconds(1);
-    EXPECT_EQ(level.TextAt("Canvas/WinHud/txCoinsInLevel"), "6");
-    EXPECT_EQ(level.TextAt("Canvas/WinHud/Balance/txActualCoins"), std::to_string(level.Saved().actualCoins));
-    EXPECT_FALSE(level.Object("Canvas/WinHud/Glow").GetComponent<eng::Animator>()->enabled())
-        << "the panel's shine stops when the count-up ends";
+// The button asks for a rewarded video: once it has been watched to the end the coins are doubled
+// with their sound, the button is spent and next is highlighted. With no video, or one that fails,
+// the error popup says so, nothing is doubled and the button may be tried again.
+TEST(WinPanel, TheDoubleCoinsButtonDoublesOnlyAfterAWatchedVideo) {
+    constexpr float VideoSeconds = 2;
+    const struct {
+        const char* name;
+        publisher::StandInKitSettings kit;
+        const char* error; // the error popup's message, if it shows
+    } cases[] = {
+        {"a video ready", {.rewardedVideoSeconds = VideoSeconds}, nullptr},
+        {"no video", {.rewardedVideoReady = false}, "No video is ready right now."},
+        {"a video that fails", {.rewardedVideoFails = true}, "The video could not be played."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HudLevel level("1B");
+        publisher::StandInKit::Get().Configure(c.kit);
+        level.Manager().allCoinsInLevel = 3;
+        level.Manager().actualCoinsInLevel = 3;
+        level.Saved().actualCoins = 10;
+        level.Manager().WinGame();
+        level.RunSeconds(2);
+        level.Tap(DoubleCoins);
+        level.RunFrames(1);
+        EXPECT_EQ(level.Shown(AdLoading), !c.error) << "the loading popup waits for the video, or is gone";
+        EXPECT_EQ(level.Shown(AdError), c.error != nullptr);
+        if (c.error) {
+            EXPECT_EQ(level.TextAt(AdError + std::string("/Panel/txMessage")), c.error);
+        }
+        EXPECT_EQ(level.Saved().actualCoins, 10) << "nothing is paid before the video has ended";
+        level.RunSeconds(VideoSeconds + 0.1f);
+        const eng::AudioSource* sound = audio::SoundManager::instance->asDoubleCoins.Get();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->isPlaying(), !c.error);
+        EXPECT_FALSE(level.Shown(AdLoading));
+        EXPECT_EQ(level.ButtonAt(DoubleCoins).interactable, c.error != nullptr);
+        EXPECT_EQ(level.StateOf(DoubleCoins) == "ButtonCoinsE_AdsBlock", !c.error);
+        EXPECT_EQ(level.StateOf(NextButton) == "ButtonCoinIdleEndGame", !c.error);
+        level.RunSeconds(1);
+        EXPECT_EQ(level.Saved().actualCoins, c.error ? 10 : 13);
+        EXPECT_EQ(level.TextAt("Canvas/WinHud/txCoinsInLevel"), c.error ? "3" : "6");
+        EXPECT_EQ(level.TextAt("Canvas/WinHud/Balance/txActualCoins"), std::to_string(level.Saved().actualCoins));
+        EXPECT_EQ(level.Object("Canvas/WinHud/Glow").GetComponent<eng::Animator>()->enabled(), c.error != nullptr)
+            << "the panel's shine stops when the count-up ends";
+    }
 }
 
 TEST(WinPanel, AFirstWinCountsTheNewDiamondOnThePanel) {
