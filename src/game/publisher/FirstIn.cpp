@@ -10,7 +10,8 @@ MUD_COMPONENT(FirstIn) {}
 
 namespace {
 
-// Each report is logged in Chinese and in English.
+// Each report is logged in Chinese and in English; the successes only as debug lines, since they
+// come at every start (of every level the level tools play, too).
 void Report(eng::LogLevel level, const char* chinese, const char* english) {
     eng::Log::Write(level, chinese);
     eng::Log::Write(level, english);
@@ -22,11 +23,12 @@ void SetSignedIn(bool value) { PublisherKit::Get().SetSignedIn(value); }
 const SignInListener& Handlers() {
     using eng::LogLevel;
     static const SignInListener handlers{
-        .initialised = [] { Report(LogLevel::Info, "初始化成功，登录游戏", "SDK Initialization succeeded. Login to the game"); },
+        .initialised =
+            [] { Report(LogLevel::Debug, "初始化成功，登录游戏", "SDK Initialization succeeded. Login to the game"); },
         .initialisationFailed = [] { Report(LogLevel::Error, "SDK初始化失败！", "SDK initialization failed!"); },
         .signedIn =
             [] {
-                Report(LogLevel::Info, "登录成功,进入游戏...", "Login successful, enter the game...");
+                Report(LogLevel::Debug, "登录成功,进入游戏...", "Login successful, enter the game...");
                 SetSignedIn(true);
             },
         .signInFailed = [] { Report(LogLevel::Error, "登录失败！", "Login failed!"); },

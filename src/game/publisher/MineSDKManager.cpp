@@ -21,7 +21,7 @@ void MineSDKManager::ShowBigNative() { PublisherKit::Get().ShowBigNative(); }
 
 void MineSDKManager::ShowHiddenVideo() {
     PublisherKit::Get().ShowHiddenVideo();
-    eng::Log::Info("特殊激励视频播放");
+    eng::Log::Debug("特殊激励视频播放");
 }
 
 void MineSDKManager::ShowReward(Reward action, Missed missed) {

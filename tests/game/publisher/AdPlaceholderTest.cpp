@@ -71,7 +71,7 @@ TEST(AdPlaceholderTest, TheHiddenVideoIsPlayedAndLoggedWithNothingShown) {
     level.control->ShowHiddenVideo();
     level.RunFrames(1);
     EXPECT_EQ(played, 1);
-    EXPECT_TRUE(level.log.Contains(eng::LogLevel::Info, "特殊激励视频播放"));
+    EXPECT_TRUE(level.log.Contains(eng::LogLevel::Debug, "特殊激励视频播放"));
 }
 
 TEST(AdPlaceholderTest, OnlyTheBannerIsHiddenByAnEventTheOthersOnlyEverShow) {

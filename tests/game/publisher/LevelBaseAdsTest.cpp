@@ -68,7 +68,7 @@ public:
     int Coins() const { return data::JsonLoad::instance->valores.actualCoins; }
     long TimesLogged(const char* line) const {
         const std::vector<eng::LogLine> lines = log.Lines();
-        return std::ranges::count(lines, eng::LogLine{LogLevel::Info, line});
+        return std::ranges::count(lines, eng::LogLine{LogLevel::Debug, line});
     }
 
     eng::LogCapture log;

@@ -19,10 +19,10 @@ using eng::LogLine;
 using publisher::StandInKit;
 using publisher::StandInKitSettings;
 
-const std::vector<LogLine> Initialised{{LogLevel::Info, "初始化成功，登录游戏"},
-                                       {LogLevel::Info, "SDK Initialization succeeded. Login to the game"}};
-const std::vector<LogLine> SignedIn{{LogLevel::Info, "登录成功,进入游戏..."},
-                                    {LogLevel::Info, "Login successful, enter the game..."}};
+const std::vector<LogLine> Initialised{{LogLevel::Debug, "初始化成功，登录游戏"},
+                                       {LogLevel::Debug, "SDK Initialization succeeded. Login to the game"}};
+const std::vector<LogLine> SignedIn{{LogLevel::Debug, "登录成功,进入游戏..."},
+                                    {LogLevel::Debug, "Login successful, enter the game..."}};
 
 std::vector<LogLine> Join(std::initializer_list<std::vector<LogLine>> parts) {
     std::vector<LogLine> all;
