@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,6 +102,27 @@ std::filesystem::path TempPathFor(const std::filesystem::path& file) {
     return file.parent_path() / name;
 }
 
+std::filesystem::path SetAsideName(const std::filesystem::path& file, int number) {
+    return file.string() + ".corrupt" + (number == 1 ? "" : "." + std::to_string(number));
+}
+
+// Renames unless the new name is taken. File systems without the atomic test (some network ones)
+// get a look first, which is enough for the one game writing there.
+bool RenameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 // So that the rename itself survives a power cut; a failure here cannot undo the replace.
 void SyncDirectory(const std::filesystem::path& dir) {
     FileDescriptor fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -156,6 +178,23 @@ bool Delete(const std::filesystem::path& file, std::string* error) {
         return true;
     }
     return Fail(error, "cannot delete", file, errno);
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string* error) {
+    constexpr int MostCopies = 10000;
+    for (int number = 1; number <= MostCopies; ++number) {
+        const std::filesystem::path copy = SetAsideName(file, number);
+        if (RenameUnlessTaken(file, copy)) {
+            SyncDirectory(file.parent_path());
+            return copy;
+        }
+        if (errno != EEXIST) {
+            Fail(error, "cannot move aside", file, errno);
+            return std::nullopt;
+        }
+    }
+    Fail(error, file.string() + " has " + std::to_string(MostCopies) + " copies set aside already");
+    return std::nullopt;
 }
 
 } // namespace eng::files

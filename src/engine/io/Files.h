@@ -18,5 +18,9 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::
 bool Exists(const std::filesystem::path& file);
 // True when the file is gone afterwards, including when it never existed.
 bool Delete(const std::filesystem::path& file, std::string* error = nullptr);
+// Moves a file that cannot be used out of the way, to "<file>.corrupt", or "<file>.corrupt.2",
+// ".corrupt.3"... when earlier copies are there: a copy kept for rescue is never replaced. The
+// copy's path, or nothing (with a reason in error) when the file could not be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string* error = nullptr);
 
 } // namespace eng::files

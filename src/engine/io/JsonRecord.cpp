@@ -26,6 +26,17 @@ std::string WithoutExceptionId(const std::string& message) {
     return end == std::string::npos ? message : message.substr(end + 2);
 }
 
+struct TooDeep {};
+
+// Stops the parse at the first array or object that would open one level too many.
+bool RefuseDeepValues(int depth, json::parse_event_t event, json&) {
+    const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (opens && depth >= JsonRecord::MaxDepth) {
+        throw TooDeep{};
+    }
+    return true;
+}
+
 } // namespace
 
 JsonRecord::JsonRecord(json object, std::string source)
@@ -39,17 +50,18 @@ JsonRecord::JsonRecord(std::shared_ptr<const json> root, const json* node, std::
     if (!this->node->is_object()) {
         KindMismatch("", "an object", *this->node);
         this->node = &EmptyObject;
+        readable = false;
     }
 }
 
 JsonRecord JsonRecord::Parse(std::string_view text, std::string source) {
     json object;
     try {
-        object = json::parse(text);
-    } catch (const json::parse_error& error) {
-        JsonRecord record(json::object(), std::move(source));
-        record.Report("", WithoutExceptionId(error.what()));
-        return record;
+        object = json::parse(text, RefuseDeepValues);
+    } catch (const TooDeep&) {
+        return Unreadable(std::move(source), "values nest deeper than " + std::to_string(MaxDepth) + " levels");
+    } catch (const json::exception& error) {
+        return Unreadable(std::move(source), WithoutExceptionId(error.what()));
     }
     return JsonRecord(std::move(object), std::move(source));
 }
@@ -59,10 +71,18 @@ JsonRecord JsonRecord::Load(const std::filesystem::path& file) {
     const auto text = files::ReadText(file, &error);
     if (!text) {
         JsonRecord record(json::object(), file.string());
-        record.errors->push_back(error);
+        record.errors->push_back(error); // the reason names the file already
+        record.readable = false;
         return record;
     }
     return Parse(*text, file.string());
+}
+
+JsonRecord JsonRecord::Unreadable(std::string source, std::string_view message) {
+    JsonRecord record(json::object(), std::move(source));
+    record.Report("", message);
+    record.readable = false;
+    return record;
 }
 
 bool JsonRecord::Save(const std::filesystem::path& file, const json& object, std::string* error) {

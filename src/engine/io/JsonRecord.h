@@ -23,9 +23,15 @@ enum class Presence { Optional, Required };
 
 class JsonRecord {
 public:
+    // Values nested deeper than this are refused: nothing read here nests nearly so far, and a
+    // deeper value would exhaust the stack of whatever walks it.
+    static constexpr int MaxDepth = 128;
+
     // source names the file (or other origin) in every message.
     JsonRecord(json object, std::string source);
-    // Text holding one object; a syntax error or a value of another kind is the record's first error.
+    // Text holding one object; text that is not JSON (a syntax error, a number beyond a double's
+    // range, values nested deeper than MaxDepth) or a value of another kind is the record's first
+    // error, and the record is then not Readable.
     static JsonRecord Parse(std::string_view text, std::string source);
     static JsonRecord Load(const std::filesystem::path& file);
     // Indented, one key per line, through the atomic replace.
@@ -47,6 +53,8 @@ public:
     void RejectUnknownKeys();
 
     const json& Object() const { return *node; }
+    // The text was read and holds one object: the errors, if any, are about single keys.
+    bool Readable() const { return readable; }
     bool Ok() const { return errors->empty(); }
     const std::vector<std::string>& Errors() const { return *errors; }
     std::string FirstError() const { return Ok() ? std::string() : errors->front(); }
@@ -55,6 +63,8 @@ private:
     JsonRecord(std::shared_ptr<const json> root, const json* node, std::string source, std::string prefix,
                std::shared_ptr<std::vector<std::string>> errors);
 
+    // What cannot be read at all: the record's only error.
+    static JsonRecord Unreadable(std::string source, std::string_view message);
     const json* Find(std::string_view key, Presence presence);
     std::string PathOf(std::string_view key) const { return prefix + std::string(key); }
     bool Report(const std::string& path, std::string_view message);
@@ -70,6 +80,7 @@ private:
     std::string prefix;
     std::shared_ptr<std::vector<std::string>> errors;
     std::set<std::string, std::less<>> asked;
+    bool readable = true;
 };
 
 namespace detail {

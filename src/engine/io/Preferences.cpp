@@ -2,6 +2,7 @@
 
 #include "engine/device/Log.h"
 #include "engine/io/DataDir.h"
+#include "engine/io/Files.h"
 #include "engine/io/JsonRecord.h"
 
 namespace eng {
@@ -86,15 +87,13 @@ void Preferences::Load() {
 }
 
 void Preferences::SetAside(const std::string& reason) {
-    const std::filesystem::path aside = file.string() + ".corrupt";
-    std::error_code code;
-    std::filesystem::rename(file, aside, code);
-    if (code) {
-        Log::Error("unreadable preferences (" + reason + ") could not be moved to " + aside.string() + ": " +
-                   code.message());
+    std::string error;
+    const std::optional<std::filesystem::path> aside = files::SetAside(file, &error);
+    if (!aside) {
+        Log::Error("unreadable preferences (" + reason + ") could not be moved aside: " + error);
         return;
     }
-    Log::Warning("unreadable preferences (" + reason + ") moved to " + aside.string() + "; starting empty");
+    Log::Warning("unreadable preferences (" + reason + ") moved to " + aside->string() + "; starting empty");
 }
 
 } // namespace eng

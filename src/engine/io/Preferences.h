@@ -15,7 +15,8 @@ public:
     static constexpr const char* FileName = "prefs.json";
 
     // Reads the file when it is there. A file that cannot be read or is not an object of integers
-    // is moved aside to "<file>.corrupt" (and logged), and the store starts empty.
+    // is moved aside to "<file>.corrupt" (numbered after the first, see files::SetAside; logged),
+    // and the store starts empty.
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
     Preferences(const Preferences&) = delete;

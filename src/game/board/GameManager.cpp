@@ -341,6 +341,9 @@ eng::Seq GameManager::YouHaveValorDimond() {
     co_await eng::Wait(0.2f);
     if (intSubFases == 3 && soLogoHaybolt) soLogoHaybolt->ResetDimondLevel();
     if (data::Valores* record = Record()) record->diamond += 1;
+    // The third sub-level's win saved before its diamond came: the file must hold it too.
+    data::JsonLoad* load = data::JsonLoad::instance.Get();
+    if (intSubFases == 3 && load) load->SaveDados();
     co_await eng::Wait(1.4f);
     if (ui::UIManager* hud = Hud()) Play(hud->anDimondYouHave, "Active");
     co_await eng::Wait(0.2f);

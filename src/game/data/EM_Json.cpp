@@ -39,18 +39,20 @@ bool EM_Json::SaveFromJson(const Valores& data, const std::filesystem::path& pat
     return eng::JsonRecord::Save(FileOf(path), ToJson(data), error);
 }
 
-bool EM_Json::LoadFromJson(const std::filesystem::path& path, Valores& dataOut, std::string* error) {
+bool EM_Json::LoadFromJson(const std::filesystem::path& path, Valores& dataOut, std::string* error,
+                           std::vector<std::string>* skipped) {
     eng::JsonRecord record = eng::JsonRecord::Load(FileOf(path));
+    if (!record.Readable()) {
+        if (error) *error = record.FirstError();
+        return false;
+    }
     Valores loaded;
     Valores::EachField(loaded, [&](const char* key, auto& field) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(field)>, CardList>) {
             record.Read(key, field);
         }
     });
-    if (!record.Ok()) {
-        if (error) *error = record.FirstError();
-        return false;
-    }
+    if (skipped) *skipped = record.Errors();
     dataOut = std::move(loaded);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "game/data/JsonLoad.h"
 
 #include <algorithm>
-#include <set>
+#include <vector>
 #include <string_view>
 
 #include "game/data/BinaryFormatterInPersist.h"
@@ -31,13 +31,6 @@ constexpr SystemLanguageCode LanguageCodes[] = {
     {"es", 2, "O Sistema ta em Espanhol"}, {"fr", 3, "O Sistema ta em Francês"},
     {"de", 4, "O Sistema ta em Alemão"},   {"it", 5, "O Sistema ta em Italiano"},
 };
-
-// Markers that could not be written in this run. Without one, every scene start would look like
-// the first and wipe the progress saved since.
-std::set<std::filesystem::path>& UnwrittenMarkers() {
-    static std::set<std::filesystem::path> markers;
-    return markers;
-}
 
 } // namespace
 
@@ -74,9 +67,14 @@ void JsonLoad::SaveDados() {
 
 bool JsonLoad::LoadDados() {
     std::string error;
-    if (!EM_Json::LoadFromJson(BasePath(), valores, &error)) {
+    std::vector<std::string> skipped;
+    if (!EM_Json::LoadFromJson(BasePath(), valores, &error, &skipped)) {
         SetAside(DataFile(), error);
         return false;
+    }
+    // One bad value costs that value only: the rest of the progress is kept.
+    for (const std::string& key : skipped) {
+        eng::Log::Warning("Valor ilegível, fica o valor inicial: " + key);
     }
     valores.ClampToValidRanges();
     if (!Valores::IsValidLanguage(valores.language)) {
@@ -86,8 +84,10 @@ bool JsonLoad::LoadDados() {
     return true;
 }
 
+// A readable game-data file is loaded even without the first-run marker (deleted, or one that
+// cannot be written): the marker only tells a first start, and must never cost the progress.
 void JsonLoad::StartLoad() {
-    const bool loaded = eng::files::Exists(DataFile()) && firstOpenApk && LoadDados();
+    const bool loaded = eng::files::Exists(DataFile()) && LoadDados();
     if (!loaded) {
         ResetAsFirstStart();
     }
@@ -96,26 +96,20 @@ void JsonLoad::StartLoad() {
 
 // Only the marker's existence counts; its content is never read.
 void JsonLoad::LoadBinary() {
-    const std::filesystem::path marker = MarkerFile();
-    if (eng::files::Exists(marker)) {
-        firstOpenApk = true;
+    firstOpenApk = eng::files::Exists(MarkerFile());
+    if (firstOpenApk) {
         return;
     }
-    firstOpenApk = UnwrittenMarkers().contains(marker);
-    if (!SaveByanare(true)) {
-        UnwrittenMarkers().insert(marker);
-    }
+    SaveByanare(true);
     eng::Log::Debug("Arquivo Não existe");
 }
 
-bool JsonLoad::SaveByanare(bool firstBeginGame) {
+void JsonLoad::SaveByanare(bool firstBeginGame) {
     const BinaryFormatterInPersist record{firstBeginGame};
     std::string error;
     if (!eng::files::WriteAtomic(MarkerFile(), record.Serialized(), &error)) {
         eng::Log::Error("Não consegui gravar o marcador: " + error);
-        return false;
     }
-    return true;
 }
 
 void JsonLoad::IdentifyLanguage() {
@@ -162,15 +156,13 @@ void JsonLoad::SetAside(const std::filesystem::path& file, const std::string& re
     if (!eng::files::Exists(file)) {
         return;
     }
-    const std::filesystem::path copy = file.string() + ".corrupt";
-    std::error_code code;
-    std::filesystem::rename(file, copy, code);
-    if (code) {
-        eng::Log::Error("Arquivo ilegível: " + file.string() + " (" + reason + "); não consegui guardá-lo em " +
-                        copy.string() + ": " + code.message());
+    std::string error;
+    const std::optional<std::filesystem::path> copy = eng::files::SetAside(file, &error);
+    if (!copy) {
+        eng::Log::Error("Arquivo ilegível: " + file.string() + " (" + reason + "); não consegui guardá-lo: " + error);
         return;
     }
-    eng::Log::Error("Arquivo ilegível: " + file.string() + " (" + reason + "); guardado em " + copy.string() +
+    eng::Log::Error("Arquivo ilegível: " + file.string() + " (" + reason + "); guardado em " + copy->string() +
                     ", o jogo recomeça do início");
 }
 

@@ -29,8 +29,8 @@ public:
     bool LoadDados();
     void StartLoad();
     void LoadBinary();
-    // False (logged) when the marker could not be written.
-    bool SaveByanare(bool firstBeginGame);
+    // A marker that cannot be written is logged; the game goes on.
+    void SaveByanare(bool firstBeginGame);
     void IdentifyLanguage();
     void NotificationCardActiveBoolValorCoinsEquals();
     void DeleteArchives();

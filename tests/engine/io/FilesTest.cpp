@@ -144,4 +144,25 @@ TEST(Files, DeleteLeavesNoFileAndReportsWhatItCannotRemove) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(Files, SetAsideNumbersItsCopiesAndNeverReplacesOne) {
+    TempDir dir;
+    const auto file = dir / "save.json";
+    std::filesystem::create_directory(dir / "save.json.corrupt.3"); // whatever stands there stays
+    const struct {
+        const char* content;
+        const char* copy;
+    } cases[] = {{"first", "save.json.corrupt"}, {"second", "save.json.corrupt.2"}, {"third", "save.json.corrupt.4"}};
+    for (const auto& c : cases) {
+        TempDir::WriteFile(file, c.content);
+        EXPECT_EQ(eng::files::SetAside(file), dir / c.copy) << c.content;
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.content;
+    }
+    for (const auto& c : cases) EXPECT_EQ(TempDir::ReadFile(dir / c.copy), c.content);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "save.json.corrupt.3"));
+
+    std::string error;
+    EXPECT_FALSE(eng::files::SetAside(file, &error)) << "nothing left to move";
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+}
+
 } // namespace

@@ -72,15 +72,39 @@ TEST(JsonRecord, WrongKindsAreReportedWithFileAndKeyAndLeaveTheField) {
     }
 }
 
-TEST(JsonRecord, TextThatIsNotAnObjectIsOneError) {
-    for (const char* text : {"{\"a\": ", "[1]", "", "3"}) {
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(JsonRecord, TextThatIsNotOneObjectIsOneErrorAndUnreadable) {
+    const std::string cases[] = {
+        "{\"a\": ",
+        "[1]",
+        "",
+        "3",
+        R"({"a": 5e800})", // beyond a double
+        "{\"a\": " + Nested(100000) + "}",
+        "{\"a\": " + Nested(JsonRecord::MaxDepth) + "}", // one level too many below the object
+    };
+    for (const std::string& text : cases) {
+        const std::string shown = text.substr(0, 40);
         JsonRecord record = JsonRecord::Parse(text, "save.json");
         int value = 4;
         record.Read("a", value);
-        ASSERT_EQ(record.Errors().size(), 1u) << text;
+        EXPECT_FALSE(record.Readable()) << shown;
+        ASSERT_EQ(record.Errors().size(), 1u) << shown;
         EXPECT_EQ(record.FirstError().rfind("save.json: ", 0), 0u) << record.FirstError();
         EXPECT_EQ(value, 4);
     }
+}
+
+TEST(JsonRecord, ValuesAsDeepAsAllowedAndKeysOfTheWrongKindLeaveTheTextReadable) {
+    for (const std::string& text : {"{\"a\": " + Nested(JsonRecord::MaxDepth - 1) + "}", std::string(R"({"a": "x"})")}) {
+        JsonRecord record = JsonRecord::Parse(text, "save.json");
+        int value = 4;
+        record.Read("a", value);
+        EXPECT_TRUE(record.Readable()) << text.substr(0, 40);
+        EXPECT_EQ(value, 4);
+    }
+    EXPECT_FALSE(JsonRecord::Load("no such file.json").Readable());
 }
 
 TEST(JsonRecord, NestedRecordsNameTheirPathAndUnknownKeysCanBeRefused) {

@@ -167,6 +167,17 @@ TEST_F(ManagerTest, WinningTheThirdSubLevelRaisesAndSavesTheLevel) {
     }
 }
 
+TEST_F(ManagerTest, TheSaveAtTheThirdSubLevelsWinHoldsItsDiamond) {
+    GameManager& m = Build(12, 3);
+    Start();
+    const int won = Saved().diamond + 1;
+    m.WinGame();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Saved().diamond, won);
+    EXPECT_EQ(OnDisk()["diamond"], won);
+    EXPECT_EQ(OnDisk()["actualLevel"], 13);
+}
+
 TEST_F(ManagerTest, AnArcadeWinFreezesTheLevelAndShowsTheWinScreen) {
     GameManager& m = Build(3, 2);
     m.disableCoinsAfterCollection = true;

@@ -138,26 +138,50 @@ TEST(EM_Json, MissingKeysKeepFreshValuesAndArraysTakeTheFileLength) {
 }
 
 TEST(EM_Json, UnreadableFilesLeaveTheRecordAsItWas) {
+    const std::string deep = "{\"skinPurchase\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const char* cases[] = {
         nullptr, // no file at all
         "",
         "{\"actualCoins\": 3",
         "[true]",
         "null",
-        R"({"actualCoins": "12"})",
-        R"({"actualCoins": 3000000000})",
-        R"({"sfxActive": 1})",
-        R"({"skinPurchase": [true, 1]})",
-        R"({"socialMidias": {}})",
+        R"({"actualCoins": 5e800})",
+        deep.c_str(),
     };
     for (const char* text : cases) {
+        const std::string shown = text ? std::string(text).substr(0, 40) : "(none)";
         test::TempDir dir;
         if (text) test::TempDir::WriteFile(dir / "dados.json", text);
         Valores record = Known();
         std::string error;
-        EXPECT_FALSE(EM_Json::LoadFromJson(dir / "dados", record, &error)) << (text ? text : "(none)");
+        EXPECT_FALSE(EM_Json::LoadFromJson(dir / "dados", record, &error)) << shown;
         EXPECT_NE(error.find("dados.json"), std::string::npos) << error;
-        EXPECT_EQ(Describe(record), Describe(Known())) << (text ? text : "(none)");
+        EXPECT_EQ(Describe(record), Describe(Known())) << shown;
+    }
+}
+
+// One value the game cannot use costs that value only.
+TEST(EM_Json, AKeyOfTheWrongKindKeepsItsFreshValueAndIsNamed) {
+    const struct {
+        const char* badKey;
+        const char* badValue;
+    } cases[] = {
+        {"musicActive", R"("yes")"},       {"actualCoins", R"("12")"},    {"actualCoins", "3000000000"},
+        {"sfxActive", "1"},                {"skinPurchase", R"([true, 1])"}, {"socialMidias", "{}"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const std::string text = std::string("{\"diamond\": 4, \"") + c.badKey + "\": " + c.badValue + ", \"language\": 5}";
+        test::TempDir::WriteFile(dir / "dados.json", text);
+        Valores loaded = Known();
+        std::vector<std::string> skipped;
+        ASSERT_TRUE(EM_Json::LoadFromJson(dir / "dados", loaded, nullptr, &skipped)) << text;
+        Valores expected;
+        expected.diamond = 4;
+        expected.language = 5;
+        EXPECT_EQ(Describe(loaded), Describe(expected)) << text;
+        ASSERT_EQ(skipped.size(), 1u) << text;
+        EXPECT_NE(skipped[0].find(std::string("dados.json: ") + c.badKey), std::string::npos) << skipped[0];
     }
 }
 

@@ -23,7 +23,7 @@ protected:
     bool Logged(LogLevel level, std::string_view fragment) const { return log.Contains(level, fragment); }
 };
 
-TEST_F(JsonLoadTest, SceneStartLoadsOnlyWhenBothFilesArePresent) {
+TEST_F(JsonLoadTest, SceneStartLoadsAReadableGameDataFileAndWritesAMissingMarker) {
     enum class Marker { Missing, Written, Garbage };
     const struct {
         const char* what;
@@ -32,7 +32,7 @@ TEST_F(JsonLoadTest, SceneStartLoadsOnlyWhenBothFilesArePresent) {
         bool loads;
     } cases[] = {
         {"very first start", Marker::Missing, false, false},
-        {"marker deleted, progress kept", Marker::Missing, true, false},
+        {"marker deleted, progress kept", Marker::Missing, true, true},
         {"game-data file deleted", Marker::Written, false, false},
         {"later start", Marker::Written, true, true},
         {"marker content is never read", Marker::Garbage, true, true},
@@ -107,20 +107,54 @@ TEST_F(JsonLoadTest, QuittingSavesTheRegisteredRecordOnly) {
 }
 
 TEST_F(JsonLoadTest, UnreadableGameDataIsKeptAsideAndTheGameStartsAfresh) {
-    const char* cases[] = {"", "{\"actualCoins\": 9", "[1, 2]", R"({"actualCoins": "nine"})",
-                           R"({"skinPurchase": [true, "yes"]})"};
-    for (const char* text : cases) {
+    const std::string cases[] = {
+        "", "{\"actualCoins\": 9", "[1, 2]", R"({"actualCoins": 5e800})",
+        "{\"skinPurchase\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+    };
+    std::vector<std::filesystem::path> copies;
+    for (const std::string& text : cases) {
+        const std::string shown = text.substr(0, 40);
         StartScene();
         TempDir::WriteFile(DataFile(), text);
         eng::LogCapture caseLog;
 
         JsonLoad& load = StartScene();
 
-        EXPECT_EQ(TempDir::ReadFile(DataFile().string() + ".corrupt"), text);
-        EXPECT_TRUE(caseLog.Contains(LogLevel::Error, "Arquivo ilegível: " + DataFile().string())) << text;
-        EXPECT_EQ(load.valores.actualLevel, 1) << text;
-        EXPECT_EQ(load.valores.language, 1) << text;
-        EXPECT_EQ(SavedFile()["actualLevel"], 1) << text;
+        const std::string number = copies.empty() ? "" : "." + std::to_string(copies.size() + 1);
+        copies.push_back(DataFile().string() + ".corrupt" + number);
+        EXPECT_EQ(TempDir::ReadFile(copies.back()), text) << shown;
+        EXPECT_TRUE(caseLog.Contains(LogLevel::Error, "Arquivo ilegível: " + DataFile().string())) << shown;
+        EXPECT_EQ(load.valores.actualLevel, 1) << shown;
+        EXPECT_EQ(load.valores.language, 1) << shown;
+        EXPECT_EQ(SavedFile()["actualLevel"], 1) << shown;
+    }
+    for (size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_EQ(TempDir::ReadFile(copies[i]), cases[i]) << "a later set-aside never replaces an earlier copy";
+    }
+}
+
+TEST_F(JsonLoadTest, AKeyOfTheWrongKindFallsBackToItsFreshValueAndTheRestIsKept) {
+    const struct {
+        const char* text;
+        const char* key;
+    } cases[] = {
+        {R"({"musicActive": "yes", "actualLevel": 4, "actualCoins": 77, "diamond": 3})", "musicActive"},
+        {R"({"actualLevel": 4, "actualCoins": 77, "diamond": 3, "skinPurchase": [true, "yes"]})", "skinPurchase[1]"},
+    };
+    StartScene();
+    for (const auto& c : cases) {
+        TempDir::WriteFile(DataFile(), c.text);
+        eng::LogCapture caseLog;
+
+        const data::Valores& v = StartScene().valores;
+
+        EXPECT_EQ(v.actualLevel, 4) << c.text;
+        EXPECT_EQ(v.actualCoins, 77) << c.text;
+        EXPECT_EQ(v.diamond, 3) << c.text;
+        EXPECT_FALSE(v.musicActive) << c.text;
+        EXPECT_EQ(v.skinPurchase, std::vector<bool>(data::Valores::SkinCount)) << c.text;
+        EXPECT_TRUE(caseLog.Contains(LogLevel::Warning, DataFile().string() + ": " + c.key)) << c.text;
+        EXPECT_FALSE(std::filesystem::exists(DataFile().string() + ".corrupt")) << c.text;
     }
 }
 
@@ -169,17 +203,17 @@ TEST_F(JsonLoadTest, ShortSkinArraysLoadAsTheyAreAndArePaddedAtTheNextSave) {
     }
 }
 
-TEST_F(JsonLoadTest, AMarkerThatCannotBeWrittenResetsOnlyOnceInARun) {
+TEST_F(JsonLoadTest, AMarkerThatIsADirectoryCostsNoProgress) {
     std::filesystem::create_directory(MarkerFile()); // nothing can be written in its place
-    JsonLoad& first = StartScene();
-    EXPECT_FALSE(first.firstOpenApk);
-    EXPECT_TRUE(Logged(LogLevel::Error, "Não consegui gravar o marcador"));
-    first.valores.actualCoins = 9;
-    first.SaveDados();
-
-    JsonLoad& second = StartScene();
-    EXPECT_TRUE(second.firstOpenApk);
-    EXPECT_EQ(second.valores.actualCoins, 9);
+    TempDir::WriteFile(DataFile(), SavedProgress);
+    for (int scene = 0; scene < 2; ++scene) {
+        eng::LogCapture caseLog;
+        JsonLoad& load = StartScene();
+        EXPECT_FALSE(load.firstOpenApk);
+        EXPECT_TRUE(caseLog.Contains(LogLevel::Error, "Não consegui gravar o marcador")) << scene;
+        EXPECT_EQ(load.valores.actualCoins, 77) << scene;
+        EXPECT_EQ(TempDir::ReadFile(DataFile()), SavedProgress) << scene;
+    }
 }
 
 TEST_F(JsonLoadTest, AFailedSaveLeavesThePreviousFilesWholeAndSaysSo) {
