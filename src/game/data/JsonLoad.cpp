@@ -44,9 +44,6 @@ void JsonLoad::Awake() {
     }
 }
 
-// Every component of the scene exists by now, so the shop's cards can be paired with the flags.
-void JsonLoad::Start() { valores.RecalculedList(); }
-
 // Only the registered holder's record is the one the game changed; another would save stale values.
 void JsonLoad::OnApplicationQuit() {
     if (instance.Get() == this) {

@@ -20,7 +20,6 @@ public:
     bool firstOpenApk = false;
 
     void Awake() override;
-    void Start() override;
     // What changed since the last save point would otherwise be lost with the program.
     void OnApplicationQuit() override;
 

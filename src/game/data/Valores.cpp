@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/device/Log.h"
-#include "game/shop/ShopSistem.h"
-#include "game/ui/UIManager.h"
 
 namespace data {
 
@@ -30,25 +27,13 @@ void Valores::ZeroArrayWhatCardActive() {
     valorCoinsEqualPriceSkin = false;
 }
 
-// Flag i goes with card i: the shop lists the card of skin number i at index i.
-void Valores::RecalculedList() {
+void Valores::RecalculedList(const std::vector<eng::Handle<shop::CardShop>>& cards) {
     ZeroListCardShop();
-    ui::UIManager* hud = ui::UIManager::instance.Get();
-    if (!hud) {
-        return; // outside a level scene the list stays empty
-    }
-    if (const shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) {
-        const size_t count = std::min(whatCardActiveInList.size(), shop->cardShop.size());
-        for (size_t i = 0; i < count; ++i) {
-            if (whatCardActiveInList[i]) {
-                cardShopList.push_back(shop->cardShop[i]);
-            }
+    const size_t count = std::min(whatCardActiveInList.size(), cards.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (whatCardActiveInList[i]) {
+            cardShopList.push_back(cards[i]);
         }
-    }
-    eng::Animator* shopButton = hud->animShopButton.Get();
-    if (cardShopList.empty() && shopButton) {
-        shopButton->SetBool("ShopNot", false);
-        shopButton->Play("LevelComecoFase");
     }
 }
 

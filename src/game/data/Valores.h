@@ -44,7 +44,9 @@ public:
     void ZeroAll();
     void ZeroListCardShop();
     void ZeroArrayWhatCardActive();
-    void RecalculedList();
+    // Rebuilds cardShopList from the flags: flag i goes with cards[i], the shop's card of skin
+    // number i. The level HUD runs it at its start; outside a level scene the list stays empty.
+    void RecalculedList(const std::vector<eng::Handle<shop::CardShop>>& cards);
 
     // A file written by an older or edited game may hold shorter arrays: a flag past the end of
     // its array reads as false, and setting one lengthens the array to hold it.

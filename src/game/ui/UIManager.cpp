@@ -15,6 +15,7 @@
 #include "game/publisher/JobQueue.h"
 #include "game/publisher/MainThreadWorker.h"
 #include "game/publisher/MineSDKManager.h"
+#include "game/shop/ShopSistem.h"
 #include "game/ui/HudFormat.h"
 #include "game/ui/HudParts.h"
 #include "game/ui/ShownLevel.h"
@@ -196,6 +197,19 @@ void UIManager::Start() {
     SocialMediesEnabled();
     ButtonShopDesabled(true);
     StartColorImageDimond();
+    RecalculedShopList();
+}
+
+// The shop and the saved record have woken by now.
+void UIManager::RecalculedShopList() {
+    data::JsonLoad* load = data::JsonLoad::instance.Get();
+    if (!load || instance.Get() != this) return;
+    const shop::ShopSistem* shop = shop::ShopSistem::instance.Get();
+    load->valores.RecalculedList(shop ? shop->cardShop : std::vector<eng::Handle<shop::CardShop>>{});
+    eng::Animator* shopButton = animShopButton.Get();
+    if (!load->valores.cardShopList.empty() || !shopButton) return;
+    shopButton->SetBool("ShopNot", false);
+    shopButton->Play("LevelComecoFase");
 }
 
 void UIManager::ShowLevelPrices() {

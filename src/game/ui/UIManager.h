@@ -163,6 +163,9 @@ public:
 
 private:
     void ShowLevelPrices();
+    // Pairs the saved notification flags with the shop's cards; none raised clears the shop
+    // button's notification.
+    void RecalculedShopList();
     void ShowCountdown();
     // Runs a change of the interface on the main thread, at its next frame.
     void OnMainThread(std::function<void(UIManager&)> change);
