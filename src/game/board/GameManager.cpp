@@ -1,10 +1,12 @@
 #include "game/board/GameManager.h"
 
 #include "game/audio/SoundManager.h"
+#include "game/board/DeathChoices.h"
 #include "game/board/LevelParts.h"
 #include "game/board/ObjectNames.h"
 #include "game/board/PlayerControl.h"
 #include "game/board/SOLogoHaybolt.h"
+#include "game/board/SceneFlow.h"
 #include "game/data/JsonLoad.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/anim/Animator.h"
@@ -12,12 +14,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/device/Application.h"
-#include "engine/device/Log.h"
 #include "engine/device/Network.h"
 #include "engine/device/WebAddress.h"
 #include "engine/render/Light.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/publisher/MineSDKManager.h"
 #include "game/shop/ShopSistem.h"
@@ -102,25 +101,10 @@ MUD_COMPONENT(GameManager) {
 
 namespace {
 
-constexpr float LoadingDelay = 0.4f;
-constexpr float FirstLevelDelay = 0.8f;
-constexpr float FinalSceneDelay = 1.0f;
-constexpr float ConfigSceneDelay = 1.0f;
-constexpr float QuitDelay = 2.0f;
-constexpr float RetryDelay = 0.8f;
 constexpr float CoinCountStep = 0.04f;
 constexpr int SocialMediaReward = 100;
-constexpr const char* FirstLevelScene = "FasesOficiais - 1A";
-constexpr const char* MenuSceneName = "Menu";
-constexpr const char* FinalSceneName = "Final Scene";
 
 audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
-
-// "FasesOficiais - 12B": the scene of sub-level 1, 2 or 3 of a level.
-std::string LevelSceneName(int level, int subLevel) {
-    static constexpr const char* Letters[] = {"A", "B", "C"};
-    return GameManager::LevelScenePrefix + std::to_string(level) + Letters[subLevel - 1];
-}
 
 // The level word of the level label, by language code; none leaves the label as the scene set it.
 const char* LevelWord(int language) {
@@ -155,7 +139,8 @@ void GameManager::Awake() {
     if (!instance) instance = this;
     if (!current) current = this;
     if (eng::GameObject* player = eng::Find(ObjectName::Player)) myPlayer = player->GetComponent<PlayerControl>();
-    if (eng::GameObject* light = eng::Find(ObjectName::DirectionalLight)) lightInGame = light->GetComponent<eng::Light>();
+    if (eng::GameObject* light = eng::Find(ObjectName::DirectionalLight))
+        lightInGame = light->GetComponent<eng::Light>();
     CoinAwakeModifyInLevels();
 }
 
@@ -218,21 +203,7 @@ void GameManager::StartBaterry() {
     eng::Time::SetTargetFrameRate(shadows ? 60 : 40);
 }
 
-void GameManager::LoadStringsPlay() {
-    switch (intSubFases) {
-    case 1:
-    case 2:
-        actualScene = LevelSceneName(actualLevel, intSubFases);
-        nextScene = LevelSceneName(actualLevel, intSubFases + 1);
-        break;
-    case 3:
-        actualScene = LevelSceneName(actualLevel, 3);
-        nextScene = LevelSceneName(actualLevel + 1, 1);
-        break;
-    default: break;
-    }
-    reloadFase = LevelSceneName(actualLevel, 1);
-}
+void GameManager::LoadStringsPlay() { Flow().NameScenes(); }
 
 void GameManager::ActiveHardObjects() {
     const data::Valores* record = Record();
@@ -304,7 +275,7 @@ void GameManager::WinGame() {
     EndGameCoinsSo();
     if (modeGame == ModeGame::arcade) {
         if (lastLevelGame)
-            ReturnFirstLevel(FinalSceneName);
+            ReturnFirstLevel(SceneFlow::FinalSceneName);
         else if (hud)
             hud->WinHud();
         PlayMarkToggle("BGToggleSubFaseEnd");
@@ -373,160 +344,33 @@ void GameManager::PauseTimeCompetition() {
 
 // ---- scene changes ----------------------------------------------------------------------------
 
-void GameManager::ShowLoadingScreen() {
-    ui::UIManager* hud = Hud();
-    if (!hud) return;
-    SetActive(hud->goLoadScream, true);
-    Play(hud->loadHudAnim, "LoadAuto");
-}
+SceneFlow GameManager::Flow() { return SceneFlow(*this); }
 
-void GameManager::StartNextScene(float time, const std::string& scene) { StartCoroutine(LoadAfter(time, scene)); }
-
-eng::Seq GameManager::LoadAfter(float time, std::string scene) {
-    co_await eng::Wait(time);
-    eng::Engine::Get().scenes().LoadScene(scene);
-}
-
-void GameManager::ReloadScene() { eng::Engine::Get().scenes().LoadScene(actualScene); }
-
-void GameManager::ReloadScene(float time) {
-    if (deathReloadSceneClick) return;
-    StartNextScene(time, actualScene);
-}
-
-void GameManager::DeathPlayerReloadScenenow() {
-    ShowLoadingScreen();
-    deathReloadSceneClick = true;
-    StartNextScene(LoadingDelay, actualScene);
-}
-
-void GameManager::NextScene() {
-    if (!lastLevel) ShowLoadingScreen();
-    NextSceneEnum(LoadingDelay);
-}
-
-void GameManager::NextSceneEnum(float time) { StartCoroutine(NextSceneAfter(time)); }
-
-eng::Seq GameManager::NextSceneAfter(float time) {
-    co_await eng::Wait(time);
-    if (!lastLevel) {
-        eng::Engine::Get().scenes().LoadScene(nextScene);
-        co_return;
-    }
-    if (ui::UIManager* hud = Hud()) SetActive(lastLevelGame ? hud->popUpEngGameFinal : hud->popUpEndGame, true);
-}
-
-void GameManager::ReturnFirstLevel(const std::string& nameLevel) {
-    ShowLoadingScreen();
-    StartNextScene(FirstLevelDelay, nameLevel);
-}
-
-void GameManager::NextFinalScene() {
-    ShowLoadingScreen();
-    StartNextScene(FinalSceneDelay, FinalSceneName);
-}
-
-void GameManager::ReloadChoseSkin() {
-    ShowLoadingScreen();
-    StartNextScene(FirstLevelDelay, actualScene);
-}
-
-void GameManager::MenuScene() { eng::Engine::Get().scenes().LoadScene(MenuSceneName); }
-
-void GameManager::LoadScene(const std::string& nameScene) { eng::Engine::Get().scenes().LoadScene(nameScene); }
-
-void GameManager::GoSceneConfig() {
-    ui::UIManager* hud = Hud();
-    const eng::InputField* field = hud ? hud->configLevelInputField.Get() : nullptr;
-    if (!field || field->text().empty()) return;
-    // The typed text only ever selects a scene of the content's list.
-    const std::string scene = LevelScenePrefix + field->text();
-    if (!eng::Engine::Get().scenes().Exists(scene)) {
-        eng::Log::Warning("GoSceneConfig: no scene named '" + scene + "'");
-        return;
-    }
-    ShowLoadingScreen();
-    StartNextScene(ConfigSceneDelay, scene);
-}
-
-void GameManager::CloseLastLevel() { StartCoroutine(QuitAfter(QuitDelay)); }
-
-eng::Seq GameManager::QuitAfter(float time) {
-    co_await eng::Wait(time);
-    eng::Application::Quit();
-}
-
-void GameManager::ActiveAnimLoadAuto(float preTimeAnim) { StartCoroutine(LoadingScreenAfter(preTimeAnim)); }
-
-eng::Seq GameManager::LoadingScreenAfter(float preTimeAnim) {
-    co_await eng::Wait(preTimeAnim);
-    if (!deathReloadSceneClick) ShowLoadingScreen();
-}
+void GameManager::StartNextScene(float time, const std::string& scene) { Flow().LoadAfter(time, scene); }
+void GameManager::ReloadScene() { Flow().Load(actualScene); }
+void GameManager::ReloadScene(float time) { Flow().ReloadAfter(time); }
+void GameManager::DeathPlayerReloadScenenow() { Flow().ReloadAfterDeath(); }
+void GameManager::NextScene() { Flow().GoToNextScene(); }
+void GameManager::NextSceneEnum(float time) { Flow().GoToNextSceneAfter(time); }
+void GameManager::ReturnFirstLevel(const std::string& nameLevel) { Flow().GoBackTo(nameLevel); }
+void GameManager::NextFinalScene() { Flow().GoToFinalScene(); }
+void GameManager::ReloadChoseSkin() { Flow().ReloadForNewSkin(); }
+void GameManager::MenuScene() { Flow().GoToMenu(); }
+void GameManager::LoadScene(const std::string& nameScene) { Flow().Load(nameScene); }
+void GameManager::GoSceneConfig() { Flow().GoToTypedLevel(); }
+void GameManager::CloseLastLevel() { Flow().QuitAfterLastLevel(); }
+void GameManager::ActiveAnimLoadAuto(float preTimeAnim) { Flow().ShowLoadingScreenAfter(preTimeAnim); }
 
 // ---- death choices ----------------------------------------------------------------------------
 
-bool GameManager::AcceptDeathChoice(int priceDimond) {
-    if (deathChoiceAccepted) return false;
-    if (priceDimond > 0) {
-        data::Valores* record = Record();
-        if (!record || record->diamond < priceDimond) return false;
-        record->diamond -= priceDimond;
-    }
-    deathChoiceAccepted = true;
-    return true;
-}
+DeathChoices GameManager::Choices() { return DeathChoices(*this); }
 
-bool GameManager::RetryToScene(int priceDimond, const std::string& scene) {
-    if (!AcceptDeathChoice(priceDimond)) return false;
-    if (soLogoHaybolt) soLogoHaybolt->UnlockNextLevel(intSubFases);
-    StartNextScene(RetryDelay, scene);
-    ShowLoadingScreen();
-    if (ui::UIManager* hud = Hud()) hud->SetActiveTime(false);
-    return true;
-}
-
-void GameManager::AfterDeathSelectContinue() { RetryToScene(valorReviveDimond, actualScene); }
-
-void GameManager::AfterDeathSelectPay() { RetryToScene(0, actualScene); }
-
-void GameManager::ButtonNextScene() { RetryToScene(valorNextLevelDimond, nextScene); }
-
-// The countdown holds while the video plays; only a video watched to the end pays out.
-void GameManager::AsdRevive() {
-    if (deathChoiceAccepted) return;
-    if (ui::UIManager* hud = Hud()) hud->IsAds = true;
-    publisher::MineSDKManager::ShowReward(
-        [self = eng::Handle<GameManager>(this)] {
-            if (GameManager* manager = self.Get()) manager->RewardAdRevive();
-        },
-        HudHearsMissedReward());
-}
-
-void GameManager::RewardAdRevive() {
-    if (!RetryToScene(0, actualScene)) return;
-    audio::SoundManager* sound = Sound();
-    if (!sound) return;
-    sound->ClockTime(false);
-    sound->VolOtherAudioClipPressButton(0.5f);
-    sound->PitchOtherAudioClipPressButton(1);
-    sound->PayRevive();
-}
-
-void GameManager::AfterDeathSelectX(float timeLoad) {
-    if (!AcceptDeathChoice(0)) return;
-    StartNextScene(timeLoad, reloadFase);
-    ActiveAnimLoadAuto(timeLoad - LoadingDelay);
-    if (ui::UIManager* hud = Hud()) hud->SetActiveTime(false);
-}
-
-void GameManager::BoolResetSoLogoHaybolt(bool active) {
-    if (!soLogoHaybolt) return;
-    if (soLogoHaybolt->lockedLevel == intSubFases) {
-        soLogoHaybolt->boolNextLevel = active;
-        soLogoHaybolt->lockedLevel = 0;
-    }
-    if (intSubFases == 3) soLogoHaybolt->ResetAllValors();
-}
+void GameManager::AfterDeathSelectContinue() { Choices().RetryForDimonds(); }
+void GameManager::AsdRevive() { Choices().RetryAfterVideo(); }
+void GameManager::AfterDeathSelectPay() { Choices().RetryFree(); }
+void GameManager::AfterDeathSelectX(float timeLoad) { Choices().GiveUp(timeLoad); }
+void GameManager::ButtonNextScene() { Choices().SkipForDimonds(); }
+void GameManager::BoolResetSoLogoHaybolt(bool active) { Choices().ResetSkipOffer(active); }
 
 void GameManager::UiDeathPlayer() {
     if (PlayerControl* player = myPlayer.Get()) player->UiHudDeathPlayer();
@@ -534,12 +378,17 @@ void GameManager::UiDeathPlayer() {
 
 // ---- rewards ----------------------------------------------------------------------------------
 
-void GameManager::AdDoubleCoins() {
+// The reward may come after the level is gone; then nobody is paid.
+void GameManager::ShowReward(void (*reward)(GameManager& level)) {
     publisher::MineSDKManager::ShowReward(
-        [self = eng::Handle<GameManager>(this)] {
-            if (GameManager* manager = self.Get()) manager->RewardAdDoubleCoins();
+        [self = eng::Handle<GameManager>(this), reward] {
+            if (GameManager* manager = self.Get()) reward(*manager);
         },
         HudHearsMissedReward());
+}
+
+void GameManager::AdDoubleCoins() {
+    ShowReward([](GameManager& level) { level.RewardAdDoubleCoins(); });
 }
 
 // The button is spent once its video has paid.
@@ -608,7 +457,7 @@ void GameManager::ConfigBaterry(bool activeShadow) {
 
 // A change of difficulty starts the game again from its first level.
 void GameManager::ActiveHard(bool active) {
-    ReturnFirstLevel(FirstLevelScene);
+    ReturnFirstLevel(SceneFlow::FirstLevelScene);
     if (data::Valores* record = Record()) {
         record->actualLevel = 1;
         record->dificuty = active ? 1 : 0;

@@ -1,7 +1,8 @@
 #pragma once
-// The level manager: which level and sub-level this scene is, the scenes it leads to, the saved
-// settings it applies, the two flags that freeze the level, the win and the diamond, every change
-// of scene with its delay and loading screen, and what the death, win and settings screens offer.
+// The level manager: which level and sub-level this scene is, the saved settings it applies, the
+// two flags that freeze the level, the mud and coin counts, the win and the diamond, and what the
+// win and settings screens offer. It hands its operations that change the scene to SceneFlow and
+// those of the death screen's choices to DeathChoices.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,7 +19,9 @@ struct AudioClipData;
 
 namespace board {
 
+class DeathChoices;
 class PlayerControl;
+class SceneFlow;
 struct SOLogoHaybolt;
 
 class GameManager : public ui::ShownLevel {
@@ -130,7 +133,7 @@ public:
     void CloseLastLevel();
     void ActiveAnimLoadAuto(float preTimeAnim);
 
-    // The ways on after a death; the first one accepted is the only one taken.
+    // The ways on after a death.
     void AfterDeathSelectContinue();
     void AsdRevive();
     void AfterDeathSelectPay();
@@ -164,23 +167,21 @@ public:
     void PitchOtherAudioClipPressButton(float pitch);
 
 private:
-    void ShowLoadingScreen();
+    // The death choices keep what was accepted here, and ask for their video here.
+    friend class DeathChoices;
+
     void PlayMarkToggle(const std::string& statePrefix);
-    // Accepts a way on from a death when none has been accepted yet and the player can pay its
-    // price in diamonds; then charges it.
-    bool AcceptDeathChoice(int priceDimond);
-    // A retry or a skip: unlocks the skip offer and loads the scene after the loading screen.
-    bool RetryToScene(int priceDimond, const std::string& scene);
-    void RewardAdRevive();
+    // A rewarded video whose reward runs on this level; a video that brings nothing is the HUD's
+    // to report.
+    void ShowReward(void (*reward)(GameManager& level));
     void RewardAdDoubleCoins();
 
-    eng::Seq LoadAfter(float time, std::string scene);
-    eng::Seq NextSceneAfter(float time);
-    eng::Seq QuitAfter(float time);
-    eng::Seq LoadingScreenAfter(float preTimeAnim);
     eng::Seq YouHaveValorDimond();
     eng::Seq WatchBossEscape();
     eng::Seq CountCoinsTwice();
+
+    SceneFlow Flow();
+    DeathChoices Choices();
 
     bool deathChoiceAccepted = false;
     bool doubleCoinsStarted = false;

@@ -60,7 +60,8 @@ void LevelLoader::Start() {
             eng::GameObject& tile = eng::Instantiate(GetTileBasedOnColor(image.At(i, j)), &world->transform());
             tile.transform().SetPosition({static_cast<float>(i), 0, static_cast<float>(j)});
             tile.SetStatic(true);
-            if (eng::Transform* onTile = tile.transform().GetChild(TileChild::First)) onTile->gameObject().SetStatic(true);
+            if (eng::Transform* onTile = tile.transform().GetChild(TileChild::First))
+                onTile->gameObject().SetStatic(true);
         }
 }
 
