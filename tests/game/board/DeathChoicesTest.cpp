@@ -25,6 +25,12 @@ protected:
         Die();
     }
     bool Loading() const { return hud->goLoadScream->activeSelf(); }
+    // Through a local copy of the manager: GCC 12's vptr check miscompiles a call through a member
+    // function pointer on an object reached through the fixture's own fields.
+    void Choose(void (GameManager::*choice)()) {
+        GameManager* const target = manager;
+        (target->*choice)();
+    }
 };
 
 TEST_F(DeathChoicesTest, APaidChoiceWithItsPriceChargesItUnlocksTheSkipAndLoadsItsScene) {
@@ -42,7 +48,7 @@ TEST_F(DeathChoicesTest, APaidChoiceWithItsPriceChargesItUnlocksTheSkipAndLoadsI
         engine().UnloadScene();
         progress->boolNextLevel = false;
         DieWith(c.diamonds);
-        (manager->*c.choice)();
+        Choose(c.choice);
         const int left = Saved().diamond;
         EXPECT_EQ(left, c.left) << c.what;
         EXPECT_TRUE(Loading()) << c.what;
@@ -63,7 +69,7 @@ TEST_F(DeathChoicesTest, APaidChoiceTooDearDoesNothing) {
         engine().UnloadScene();
         progress->boolNextLevel = false;
         DieWith(1);
-        (manager->*choice)();
+        Choose(choice);
         EXPECT_EQ(Saved().diamond, 1);
         EXPECT_FALSE(Loading());
         EXPECT_TRUE(hud->desabledTime);
