@@ -47,7 +47,7 @@ void DeathChoices::SkipForDimonds() { RetryToScene(manager.valorNextLevelDimond,
 // The countdown holds while the video plays; only a video watched to the end pays out.
 void DeathChoices::RetryAfterVideo() {
     if (manager.deathChoiceAccepted) return;
-    if (ui::UIManager* hud = Hud()) hud->IsAds = true;
+    if (ui::UIManager* hud = Hud()) hud->RewardedVideoStarted();
     manager.ShowReward([](GameManager& level) { DeathChoices(level).RewardAdRevive(); });
 }
 

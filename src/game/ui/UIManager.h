@@ -140,6 +140,8 @@ public:
     void ShowPopupAdErrorMessage(bool value, const std::string& messageText);
     void SetLoadingAdCancelButtonActive(bool value);
     void CloseAdFailedToLoadPopUp();
+    // A rewarded video for a revive is under way: the death countdown stands still until it ends.
+    void RewardedVideoStarted() { IsAds = true; }
     // A rewarded video the HUD waited for brought no reward: the loading popup goes and the
     // countdown is let go; unless the player closed the video, the error popup says why, and a dead
     // player's countdown waits until it is closed.
