@@ -55,11 +55,12 @@ public:
 
     // Nothing when the recipe is wrong (or the record already holds an error, such as a file that
     // could not be read); error then holds one message naming the source and the key.
-    static std::optional<ClipRecipe> Parse(JsonRecord record, std::string* error);
+    [[nodiscard]] static std::optional<ClipRecipe> Parse(JsonRecord record, std::string* error);
     AudioClipData Synthesize(std::string name) const;
 
     // The clip is named after the file, without directory or extension.
-    static std::optional<AudioClipData> FromFile(const std::filesystem::path& file, std::string* error);
+    [[nodiscard]] static std::optional<AudioClipData> FromFile(const std::filesystem::path& file, std::string* error);
+    [[nodiscard]]
     static std::optional<AudioClipData> FromJson(const json& recipe, const std::string& name, std::string* error);
 };
 

@@ -33,7 +33,7 @@ void LoadTemplate(Template& out, const Json& v, LoadContext& ctx);
 size_t ListSize(const Json& v, LoadContext& ctx);
 const Json& ListItem(const Json& v, size_t index);
 // A content path or reference: false for null, fails when the value is no text.
-bool ReadPath(const Json& v, std::string& out, LoadContext& ctx, const char* what);
+[[nodiscard]] bool ReadPath(const Json& v, std::string& out, LoadContext& ctx, const char* what);
 // Splits "path:Type" into its parts; type is empty when not given.
 void SplitReference(const std::string& ref, std::string& path, std::string& type);
 // The component named by type on object (exact registered type name); fails when absent.

@@ -16,7 +16,7 @@ namespace eng {
 class JsonReader {
 public:
     // The tree of the text, or nothing when the text is not in the part this reader knows.
-    static std::optional<Json> Read(std::string_view text);
+    [[nodiscard]] static std::optional<Json> Read(std::string_view text);
 
 private:
     explicit JsonReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}

@@ -37,7 +37,7 @@ struct OpArg {
 namespace codec {
 // The value of an operation argument of a plain kind (none, bool, int, float, string) into arg;
 // false for the kinds whose content form differs between bindings and events (object, asset).
-bool LoadPlainArg(OpArg& arg, ArgKind kind, const Json& v, LoadContext& ctx);
+[[nodiscard]] bool LoadPlainArg(OpArg& arg, ArgKind kind, const Json& v, LoadContext& ctx);
 } // namespace codec
 
 struct FieldInfo {

@@ -10,17 +10,19 @@
 namespace eng::files {
 
 // Nothing (with a reason in error) when the file is missing, not a regular file, or unreadable.
-std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr);
+[[nodiscard]] std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr);
+[[nodiscard]]
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, std::string* error = nullptr);
 // Atomic replace; false (with a reason in error) when the write failed, the old file is then whole.
-bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error = nullptr);
+[[nodiscard]] bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error = nullptr);
 // True when a regular file (or a link to one) is there.
 bool Exists(const std::filesystem::path& file);
 // True when the file is gone afterwards, including when it never existed.
-bool Delete(const std::filesystem::path& file, std::string* error = nullptr);
+[[nodiscard]] bool Delete(const std::filesystem::path& file, std::string* error = nullptr);
 // Moves a file that cannot be used out of the way, to "<file>.corrupt", or "<file>.corrupt.2",
 // ".corrupt.3"... when earlier copies are there: a copy kept for rescue is never replaced. The
 // copy's path, or nothing (with a reason in error) when the file could not be moved.
+[[nodiscard]]
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string* error = nullptr);
 
 } // namespace eng::files

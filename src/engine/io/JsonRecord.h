@@ -35,7 +35,7 @@ public:
     static JsonRecord Parse(std::string_view text, std::string source);
     static JsonRecord Load(const std::filesystem::path& file);
     // Indented, one key per line, through the atomic replace.
-    static bool Save(const std::filesystem::path& file, const json& object, std::string* error = nullptr);
+    [[nodiscard]] static bool Save(const std::filesystem::path& file, const json& object, std::string* error = nullptr);
 
     // Fills field from key when the value has the field's kind: bool, integers (in range), floats,
     // strings, and vectors of these (taking the length the file gives).

@@ -24,9 +24,9 @@ struct Image {
 };
 
 // Reads a PNG file; on failure returns nothing and fills error (when given).
-std::optional<Image> ReadPng(const std::filesystem::path& file, std::string* error = nullptr);
-std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+[[nodiscard]] std::optional<Image> ReadPng(const std::filesystem::path& file, std::string* error = nullptr);
+[[nodiscard]] std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 // Writes a PNG through the atomic file replace; false (with error) on failure.
-bool WritePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr);
+[[nodiscard]] bool WritePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr);
 
 } // namespace eng

@@ -9,7 +9,8 @@ namespace eng {
 
 Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) { Load(); }
 
-Preferences::~Preferences() { Save(); }
+// A failure here is logged by Save; there is no caller left to tell.
+Preferences::~Preferences() { static_cast<void>(Save()); }
 
 Preferences& Preferences::Stored() {
     static std::unique_ptr<Preferences> store;

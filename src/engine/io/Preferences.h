@@ -32,7 +32,7 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Writes unsaved changes through the atomic replace; false (with error, also logged) on failure.
-    bool Save(std::string* error = nullptr);
+    [[nodiscard]] bool Save(std::string* error = nullptr);
 
     const std::filesystem::path& File() const { return file; }
 

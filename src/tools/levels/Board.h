@@ -13,7 +13,7 @@ namespace levels {
 
 class Board {
 public:
-    static std::optional<Board> FromImage(const eng::Image& image, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<Board> FromImage(const eng::Image& image, std::string* error = nullptr);
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -26,9 +26,12 @@ struct CatalogueEntry {
 
 class Catalogue {
 public:
+    [[nodiscard]]
     static std::optional<std::vector<CatalogueEntry>> Parse(const std::string& text, std::string* error = nullptr);
     static std::string Format(const std::vector<CatalogueEntry>& entries);
+    [[nodiscard]]
     static std::optional<std::vector<CatalogueEntry>> Read(const std::filesystem::path& file, std::string* error = nullptr);
+    [[nodiscard]]
     static bool Write(const std::filesystem::path& file, const std::vector<CatalogueEntry>& entries,
                       std::string* error = nullptr);
 };

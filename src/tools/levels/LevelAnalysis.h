@@ -18,6 +18,7 @@ struct LevelAnalysis {
     std::vector<DeadEnd> deadEnds;
 
     // Fails on an image that is not a level in the standard palette, or whose board is open.
+    [[nodiscard]]
     static std::optional<LevelAnalysis> Of(const eng::Image& image, const SolveOptions& options,
                                            std::string* error = nullptr);
 };

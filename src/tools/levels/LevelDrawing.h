@@ -23,7 +23,7 @@ namespace levels {
 class LevelDrawing {
 public:
     // The level image of a drawing; on failure nothing, with the line (and column) in error.
-    static std::optional<eng::Image> Compile(std::string_view text, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<eng::Image> Compile(std::string_view text, std::string* error = nullptr);
 };
 
 } // namespace levels

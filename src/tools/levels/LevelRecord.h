@@ -19,6 +19,7 @@ struct RecordRequest {
 class LevelRecord {
 public:
     // What was recorded, or nothing with the reason in error.
+    [[nodiscard]]
     static std::optional<std::string> Record(const std::filesystem::path& contentDir, const RecordRequest& request,
                                              const SolveOptions& options, std::string* error = nullptr);
 };

@@ -11,6 +11,7 @@ namespace levels {
 class LevelStats {
 public:
     // The table, or nothing (with error) when the catalogue cannot be read.
+    [[nodiscard]]
     static std::optional<std::string> Table(const std::filesystem::path& contentDir, const SolveOptions& options,
                                             std::string* error = nullptr);
 };

@@ -24,7 +24,7 @@ public:
     static constexpr int NoSlide = -1;
 
     // Fails when a slide from a reachable stop would leave the image, naming the cell.
-    static std::optional<StopGraph> Build(const Board& board, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<StopGraph> Build(const Board& board, std::string* error = nullptr);
 
     const Board& GetBoard() const { return board; }
     // Stops are numbered in breadth-first order from the start, which is stop 0.

@@ -22,6 +22,6 @@ Cell Step(Cell cell, Swipe swipe);
 // "U R D", tokens separated by single spaces.
 std::string FormatScript(const std::vector<Swipe>& script);
 // Tokens separated by any white space; anything else is an error naming the token.
-std::optional<std::vector<Swipe>> ParseScript(std::string_view text, std::string* error = nullptr);
+[[nodiscard]] std::optional<std::vector<Swipe>> ParseScript(std::string_view text, std::string* error = nullptr);
 
 } // namespace levels

@@ -43,7 +43,7 @@ struct SimResult {
 
 // Runs the level. A scene or level image that cannot be built gives a result that says why; on
 // bad options or a script that cannot be played it returns nothing and fills error.
-std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error);
+[[nodiscard]] std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error);
 // The one-line JSON report of mudslide-sim.
 nlohmann::ordered_json ToJson(const SimResult& result);
 

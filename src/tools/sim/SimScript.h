@@ -17,6 +17,6 @@ struct Step {
 };
 
 // Any token that is none of the three kinds is an error naming the token.
-std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string* error = nullptr);
+[[nodiscard]] std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string* error = nullptr);
 
 } // namespace sim
