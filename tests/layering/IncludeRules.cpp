@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <regex>
+#include <optional>
 #include <set>
 
 namespace layering {
@@ -90,6 +90,20 @@ std::vector<std::vector<std::string>> Cycles(const Graph& graph) {
     return cycles;
 }
 
+// The header of an include line and whether it is angled ("<...>"); nothing for other lines.
+std::optional<std::pair<std::string, bool>> IncludeOf(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return std::nullopt;
+    const bool angled = line[at] == '<';
+    const size_t end = line.find(angled ? '>' : '"', at + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return std::pair{line.substr(at + 1, end - at - 1), angled};
+}
+
 std::string Chain(const std::vector<std::string>& cycle) {
     std::string text;
     for (const std::string& node : cycle) text += (text.empty() ? "" : " -> ") + node;
@@ -105,7 +119,6 @@ const std::vector<std::string>& GameLayers() {
 }
 
 std::vector<SourceFile> ReadTree(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<SourceFile> files;
     for (const char* top : {"src", "app"}) {
         if (!fs::exists(root / top)) continue;
@@ -114,10 +127,9 @@ std::vector<SourceFile> ReadTree(const fs::path& root) {
             if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
             SourceFile file{fs::relative(entry.path(), root).generic_string(), {}, {}};
             std::ifstream in(entry.path());
-            std::smatch match;
             for (std::string line; std::getline(in, line);)
-                if (std::regex_search(line, match, include))
-                    (match[1] == "<" ? file.angled : file.quoted).push_back(match[2]);
+                if (const auto include = IncludeOf(line))
+                    (include->second ? file.angled : file.quoted).push_back(include->first);
             files.push_back(std::move(file));
         }
     }
