@@ -52,15 +52,17 @@ std::string FolderRule(const std::string& from, const std::string& to) {
     if (IsBackend(from) && (reachesOut || IsBackend(to))) return "a backend includes only the engine";
     if (!IsGame(from)) return {};
     if (IsBackend(to) || StartsWith(to, "tools/")) return "the game includes neither backends nor tools";
+    for (const std::string* folder : {&from, &to})
+        if (IsGame(*folder) && GameLayer(*folder) < 0) return *folder + " is not among the game's layers";
     if (IsGame(to) && GameLayer(to) >= GameLayer(from))
         return "a game folder includes only the folders below it (" + from + " is below " + to + ")";
     return {};
 }
 
 std::string WindowLibraryRule(const std::string& from, const std::string& header) {
-    if (!IsGame(from) && !IsEngine(from)) return {};
+    if (from == "engine/backend/sdl" || !(IsGame(from) || IsEngine(from) || IsBackend(from))) return {};
     for (const char* library : {"SDL", "epoxy/", "GL/"})
-        if (StartsWith(header, library)) return "only a backend touches the window and drawing libraries";
+        if (StartsWith(header, library)) return "only the window backend touches the window and drawing libraries";
     return {};
 }
 
