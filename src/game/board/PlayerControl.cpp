@@ -10,8 +10,10 @@
 #include "game/board/ObjectNames.h"
 #include "game/board/SOLogoHaybolt.h"
 #include "game/board/SensorNumbers.h"
+#include "game/board/StickyCarrier.h"
 #include "game/board/Tags.h"
 #include "game/board/TrailFollower.h"
+#include "game/board/TurningCarrier.h"
 #include "game/data/Valores.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -56,10 +58,12 @@ MUD_COMPONENT(PlayerControl) {
         .Op("WinAnimationPlay", &PlayerControl::WinAnimationPlay)
         .Op("DesabledMyBoxs", &PlayerControl::DesabledMyBoxs)
         .Op("ActiveAnimAndDesabledBoxStick", &PlayerControl::ActiveAnimAndDesabledBoxStick)
+        .Op("ComplitMoveCubeRotation", &PlayerControl::ComplitMoveCubeRotation)
         .Op("AddPositionPlayerInBoris", &PlayerControl::AddPositionPlayerInBoris)
         .Op("ActiveBuffGate", static_cast<void (PlayerControl::*)(bool)>(&PlayerControl::ActiveBuffGate))
         .Op("SetSpeedInPause", &PlayerControl::SetSpeedInPause)
-        .Op("ClearTrailRenderer", &PlayerControl::ClearTrailRenderer);
+        .Op("ClearTrailRenderer", &PlayerControl::ClearTrailRenderer)
+        .Op("ActiveRenderer", &PlayerControl::ActiveRenderer);
 }
 
 // One move direction: the world axis of the slide and the yaw the visual object takes.
@@ -499,10 +503,49 @@ void PlayerControl::DesabledMyBoxs(bool active) {
     for (eng::BoxCollider* box : gameObject().GetComponents<eng::BoxCollider>()) box->SetEnabled(active);
 }
 
-// Whatever carries the animal lets it go: it leaves its parent.
+// Glued on, the animal is the box's child and rides along with it.
+void PlayerControl::AttachToStickyBox(eng::Transform& parent, const eng::Vec3& side) {
+    SetVelocity({0, 0, 0});
+    transform().SetParent(&parent);
+    transform().SetLocalPosition(side);
+    if (StickyCarrier* box = parent.gameObject().GetComponent<StickyCarrier>()) box->ActiveAnimCol("touch");
+    SetVelocity({0, 0, 0});
+    transform().SetPosition(parent.position() + side);
+}
+
+// Whatever carries the animal lets it go: it leaves its parent, back on the grid. Leaving a sticky
+// box is a stop the hunters hear of; leaving a cube stands it upright.
 void PlayerControl::ActiveAnimAndDesabledBoxStick() {
-    if (!transform().parent()) return;
+    eng::Transform* carrier = transform().parent();
+    if (!carrier) return;
+    if (StickyCarrier* box = carrier->gameObject().GetComponent<StickyCarrier>()) {
+        box->ActiveAnimCol("bind");
+        AddPositionPlayerInBoris();
+        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->CsheepExit();
+    }
+    if (carrier->gameObject().GetComponent<TurningCarrier>()) transform().SetEulerAngles({0, 0, 0});
     transform().SetParent(nullptr);
+    GridSnap();
+}
+
+// Inside a cube the visual object looks at the cube's centre, whatever way the cube has turned.
+void PlayerControl::RotationPlayer(float /*roationChild*/, const eng::Transform& cube) {
+    transform().SetEulerAngles({0, 0, 0});
+    eng::GameObject* visual = persona.Get();
+    if (!visual) return;
+    visual->transform().SetRotation(eng::LookRotation(cube.position() - transform().position()));
+}
+
+// After a cube has turned the animal, the visual object takes the yaw of the side it faces.
+void PlayerControl::ComplitMoveCubeRotation(eng::GameObject* cubeTrans) {
+    if (!cubeTrans || transform().eulerAngles().y == 0) return;
+    transform().SetEulerAngles({0, 0, 0});
+    const eng::Vec3 cube = cubeTrans->transform().eulerAngles(); // each angle in [0, 360)
+    const float y = cube.y;
+    eng::GameObject* visual = persona.Get();
+    if (!visual || y == 0) return;
+    const float yaw = y <= 90 ? -90.0f : y <= 180 ? 180.0f : y <= 270 ? 90.0f : 0.0f;
+    visual->transform().SetEulerAngles({cube.x, yaw, cube.z});
 }
 
 void PlayerControl::AddPositionPlayerInBoris() {
@@ -532,6 +575,10 @@ void PlayerControl::SetSpeedInPause(bool pause) {
 
 void PlayerControl::ClearTrailRenderer() {
     if (eng::TrailRenderer* line = myTrailRederer.Get()) line->Clear();
+}
+
+void PlayerControl::ActiveRenderer(bool active) {
+    if (eng::TrailRenderer* line = myTrailRederer.Get()) line->SetEnabled(active);
 }
 
 } // namespace board

@@ -98,12 +98,16 @@ public:
     void ActiveWin();
     void WinAnimationPlay();
     void DesabledMyBoxs(bool active);
+    void AttachToStickyBox(eng::Transform& parent, const eng::Vec3& side);
     void ActiveAnimAndDesabledBoxStick();
+    void RotationPlayer(float roationChild, const eng::Transform& cube);
+    void ComplitMoveCubeRotation(eng::GameObject* cubeTrans);
     void AddPositionPlayerInBoris();
     bool ActiveBuffGate() const { return activeBuff; }
     void ActiveBuffGate(bool buffReturn);
     void SetSpeedInPause(bool pause);
     void ClearTrailRenderer();
+    void ActiveRenderer(bool active);
 
 private:
     struct Direction;
