@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "window/WindowContent.h"
@@ -90,6 +91,9 @@ void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
 
 class UiButtonLook : public UiCollectorTest, public ::testing::WithParamInterface<ButtonCase> {};
 
+// The button's own tints, unlike the defaults, so that the test sees whose they are.
+constexpr Color Press{0.6f, 0.5f, 0.4f, 1}, Grey{0.9f, 0.8f, 0.7f, 0.4f};
+
 TEST_P(UiButtonLook, TintsTheButtonsOwnGraphics) {
     GameObject& hud = AddCanvas("Hud");
     UiImage& image = AddImage("btPlay", hud, {100, 100}, {200, 80});
@@ -97,6 +101,8 @@ TEST_P(UiButtonLook, TintsTheButtonsOwnGraphics) {
     Button& button = image.gameObject().AddComponent<Button>();
     button.interactable = GetParam().interactable;
     button.disabledSprite = "btPlayOff";
+    button.pressedColor = Press;
+    button.disabledColor = Grey;
     if (GetParam().pressed) UiSystem::Get().PointerDown({150, 120});
     const UiItem& item = Only(collector.Collect(0));
     const Color& t = GetParam().tint;
@@ -104,16 +110,38 @@ TEST_P(UiButtonLook, TintsTheButtonsOwnGraphics) {
     EXPECT_EQ(item.sprite, GetParam().sprite);
 }
 
-constexpr float Press = UiCollector::PressedShade, Grey = UiCollector::DisabledShade;
-
 INSTANTIATE_TEST_SUITE_P(
     States, UiButtonLook,
     ::testing::Values(ButtonCase{"Normal", true, false, {1, 1, 1, 1}, "btPlay"},
-                      ButtonCase{"Pressed", true, true, {Press, Press, Press, 1}, "btPlay"},
-                      ButtonCase{"NotInteractable", false, false, {Grey, Grey, Grey, UiCollector::DisabledAlpha}, "btPlayOff"},
-                      ButtonCase{"NotInteractableIgnoresThePress", false, true,
-                                 {Grey, Grey, Grey, UiCollector::DisabledAlpha}, "btPlayOff"}),
+                      ButtonCase{"Pressed", true, true, Press, "btPlay"},
+                      ButtonCase{"NotInteractable", false, false, Grey, "btPlayOff"},
+                      ButtonCase{"NotInteractableIgnoresThePress", false, true, Grey, "btPlayOff"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiCollectorTest, RoundedImageIsDrawnOverItsSoftShadowInScreenPixels) {
+    GameObject& hud = AddCanvas("Hud");
+    hud.AddComponent<CanvasScaler>().scaleFactor = 2;
+    UiImage& panel = AddImage("panel", hud, {50, 100}, {100, 40});
+    panel.cornerRadius = 10;
+    panel.color.a = 0.5f;
+    Shadow& shadow = panel.gameObject().AddComponent<Shadow>();
+    shadow.effectColor = {0, 0, 0, 0.4f};
+    shadow.effectDistance = {0, -4};
+    shadow.softness = 6;
+    const UiDrawList& items = collector.Collect(0);
+    ASSERT_EQ(items.size(), 2u);
+    const UiItem &under = items[0], &image = items[1];
+    EXPECT_EQ(image.rect.min, Vec2(100, 200));
+    EXPECT_FLOAT_EQ(image.cornerRadius, 20);
+    EXPECT_FLOAT_EQ(image.softness, 1) << "a rounded edge is smoothed over a pixel";
+    EXPECT_EQ(under.rect.min, Vec2(100 - 6, 200 - 8 - 6)) << "moved, and grown by half the blur";
+    EXPECT_EQ(under.rect.size, Vec2(200 + 12, 80 + 12));
+    EXPECT_FLOAT_EQ(under.cornerRadius, 20 + 6);
+    EXPECT_FLOAT_EQ(under.softness, 12);
+    EXPECT_FLOAT_EQ(under.colour.a, 0.4f * 0.5f) << "the shadow fades with its image";
+    shadow.SetEnabled(false);
+    EXPECT_EQ(collector.Collect(0).size(), 1u);
+}
 
 TEST_F(UiCollectorTest, ToggleShowsItsMarkOnlyWhenOn) {
     GameObject& hud = AddCanvas("Hud");

@@ -1,7 +1,9 @@
 #pragma once
 // Base of the controls the pointer works: buttons, toggles, scroll bars and input fields. The
 // interface system (UiSystem) hands it the pointer; onPointerDown and onPointerUp run when it is
-// pressed and released (an arrow held to scroll), whatever the control does on a click.
+// pressed and released (an arrow held to scroll), whatever the control does on a click. The
+// graphics of its own object are tinted by pressedColor while it is held and by disabledColor while
+// it cannot be used (each multiplies the graphic's colour).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,7 +14,12 @@ namespace eng {
 
 class Selectable : public Component {
 public:
+    static constexpr Color DefaultPressed{0.7f, 0.7f, 0.7f, 1};
+    static constexpr Color DefaultDisabled{0.78f, 0.78f, 0.78f, 0.5f};
+
     bool interactable = true;
+    Color pressedColor = DefaultPressed;
+    Color disabledColor = DefaultDisabled;
     std::vector<Binding> onPointerDown;
     std::vector<Binding> onPointerUp;
 
@@ -31,6 +38,8 @@ public:
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
         t.Field("interactable", &Selectable::interactable)
+            .Field("pressedColor", &Selectable::pressedColor)
+            .Field("disabledColor", &Selectable::disabledColor)
             .Field("onPointerDown", &Selectable::onPointerDown)
             .Field("onPointerUp", &Selectable::onPointerUp);
     }

@@ -12,6 +12,7 @@ void UiImage::Reflect(TypeBuilder<UiImage>& t) {
         .Field("type", &UiImage::type)
         .Field("fillMethod", &UiImage::fillMethod)
         .Field("fillAmount", &UiImage::fillAmount_)
+        .Field("cornerRadius", &UiImage::cornerRadius)
         .Enum<ImageType>({{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}})
         .Enum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
                            {"Vertical", FillMethod::Vertical},

@@ -1,7 +1,8 @@
 #pragma once
 // A picture ("Image" in scene files; eng::Image is a PNG's pixels): a sprite by name, tinted by
 // the colour. A filled image shows only a share of its sprite (a countdown ring, a progress bar),
-// swept as its fill method says.
+// swept as its fill method says. Rounded corners cut its four corners to quarter circles of
+// cornerRadius (in the element's own units), so panels and buttons need no sprite of their own.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -16,6 +17,7 @@ public:
     std::string sprite; // empty: a plain rectangle of the colour
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
+    float cornerRadius = 0;
 
     // The share shown when filled, kept within 0..1 (also when content gives more).
     float fillAmount() const;

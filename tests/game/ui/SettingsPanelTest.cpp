@@ -35,6 +35,18 @@ TEST(SettingsPanel, PauseStopsTheLevelAndResumeLetsItGo) {
     EXPECT_FALSE(level.Shown("Canvas/PausePanel"));
 }
 
+// One panel at a time: the settings take the pause panel's place and hand it back on closing.
+TEST(SettingsPanel, SettingsReplaceThePausePanelAndCloseBackToIt) {
+    HudLevel level;
+    OpenSettings(level);
+    EXPECT_TRUE(level.Shown("Canvas/Settings/Panel"));
+    EXPECT_FALSE(level.Shown("Canvas/PausePanel"));
+    level.Tap(At("btClose"));
+    EXPECT_FALSE(level.Shown("Canvas/Settings/Panel"));
+    EXPECT_TRUE(level.Shown("Canvas/PausePanel"));
+    EXPECT_TRUE(level.Manager().pauseGame) << "still paused, with the pause panel's way out";
+}
+
 // Each switch shows its stored state, and a press on the shown half flips the setting and the halves.
 TEST(SettingsPanel, EachSwitchShowsItsSettingAndFlipsIt) {
     struct Case {

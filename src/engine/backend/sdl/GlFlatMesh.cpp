@@ -23,6 +23,8 @@ GlFlatMesh::GlFlatMesh() {
     Attribute(0, 3, offsetof(FlatVertex, position));
     Attribute(1, 2, offsetof(FlatVertex, uv));
     Attribute(2, 4, offsetof(FlatVertex, colour));
+    Attribute(3, 2, offsetof(FlatVertex, local));
+    Attribute(4, 4, offsetof(FlatVertex, box));
     glBindVertexArray(0);
 }
 

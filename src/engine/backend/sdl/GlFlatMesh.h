@@ -1,6 +1,8 @@
 #pragma once
 // Unlit geometry rebuilt every frame: interface quads (in pixels) and trail ribbons (in world
-// space). Each vertex carries its own colour; the texture multiplies it.
+// space). Each vertex carries its own colour; the texture multiplies it. An interface quad may
+// also carry a rounded box: the vertex's offset from the box's centre and the box's half size,
+// corner radius and edge softness, all in pixels (a softness of 0: no box, the quad as it is).
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +13,8 @@ struct FlatVertex {
     Vec3 position;
     Vec2 uv;
     Vec4 colour;
+    Vec2 local{0, 0};
+    Vec4 box{0, 0, 0, 0};
 };
 
 class GlFlatMesh {

@@ -140,21 +140,41 @@ const ShaderSources ShaderSources::Flat{R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aBox;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColour;
+out vec2 vLocal;
+out vec4 vBox;
 void main() {
     vUv = aUv;
     vColour = aColour;
+    vLocal = aLocal;
+    vBox = aBox;
     gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )",
                                        R"(#version 330 core
 in vec2 vUv;
 in vec4 vColour;
+in vec2 vLocal;
+in vec4 vBox; // half size, corner radius, edge softness (pixels)
 uniform sampler2D uTexture;
 out vec4 fragColour;
-void main() { fragColour = vColour * texture(uTexture, vUv); }
+// How much of the pixel lies inside the rounded box: the signed distance to its edge, faded over
+// the softness.
+float Coverage() {
+    if (vBox.w <= 0.0) return 1.0;
+    float radius = min(vBox.z, min(vBox.x, vBox.y));
+    vec2 q = abs(vLocal) - vBox.xy + radius;
+    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    return clamp(0.5 - distance / vBox.w, 0.0, 1.0);
+}
+void main() {
+    vec4 colour = vColour * texture(uTexture, vUv);
+    fragColour = vec4(colour.rgb, colour.a * Coverage());
+}
 )"};
 
 } // namespace eng

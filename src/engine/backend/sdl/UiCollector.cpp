@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Toggle.h"
 
 namespace eng {
@@ -52,8 +53,8 @@ Rect HandleOf(const Scrollbar& bar, const Rect& rect) {
 
 Color UiCollector::Tint(const Selectable* control) {
     if (!control) return {};
-    if (!control->IsInteractable()) return {DisabledShade, DisabledShade, DisabledShade, DisabledAlpha};
-    if (control->isPressed()) return {PressedShade, PressedShade, PressedShade, 1};
+    if (!control->IsInteractable()) return control->disabledColor;
+    if (control->isPressed()) return control->pressedColor;
     return {};
 }
 
@@ -80,10 +81,16 @@ void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOr
         const Selectable* control = ControlOn(object);
         const Color tint = Tint(control);
         const auto* button = dynamic_cast<const Button*>(control);
+        const auto* shadow = object.GetComponent<Shadow>();
+        if (shadow && !shadow->enabled()) shadow = nullptr;
         for (const auto& component : object.components()) {
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const UiImage*>(component.get())) {
+                const float scale = rectTransform->screenScale().y;
+                if (shadow) AddShadow(sortOrder, *shadow, *image, rect, scale, tint);
                 UiItem item = Fill(rect, Times(image->color, tint));
+                item.cornerRadius = image->cornerRadius * scale;
+                item.softness = item.cornerRadius > 0 ? 1 : 0;
                 const bool disabledLook = button && !button->IsInteractable() && !button->disabledSprite.empty();
                 item.sprite = disabledLook ? button->disabledSprite : image->sprite;
                 item.filled = image->type == ImageType::Filled;
@@ -104,6 +111,22 @@ void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOr
         if (control) AddControl(sortOrder, *control, rect, tint);
     }
     for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, sortOrder);
+}
+
+// The image's shape, moved and blurred; it fades with the image (an image fading in brings its
+// shadow with it).
+void UiCollector::AddShadow(int sortOrder, const Shadow& shadow, const UiImage& image, const Rect& rect, float scale,
+                            Color tint) {
+    const float softness = std::max(shadow.softness * scale, 1.0f);
+    Rect shape{rect.min + shadow.effectDistance * scale, rect.size};
+    // The blur spreads half inside and half outside the shape's edge.
+    shape = {shape.min - Vec2(softness / 2), shape.size + Vec2(softness)};
+    Color colour = shadow.effectColor;
+    colour.a *= image.color.a * tint.a;
+    UiItem item = Fill(shape, colour);
+    item.cornerRadius = image.cornerRadius * scale + softness / 2;
+    item.softness = softness;
+    Add(sortOrder, std::move(item));
 }
 
 void UiCollector::AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint) {

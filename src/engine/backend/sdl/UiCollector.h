@@ -1,8 +1,9 @@
 #pragma once
 // Gathers what the interface shows from the engine's controls: canvases by sort order (equal
 // orders in hierarchy order), and within a canvas each element before its children. A control
-// tints the graphics of its own object: darker while pressed, greyed out while it cannot be
-// used. Toggles show a check box, scroll bars their handle, input fields their text.
+// tints the graphics of its own object by its pressed and disabled colours. An image with a
+// Shadow on its object is drawn over its shadow. Toggles show a check box, scroll bars their
+// handle, input fields their text.
 #include "engine/backend/sdl/UiDrawList.h"
 
 namespace eng {
@@ -10,13 +11,11 @@ namespace eng {
 class GameObject;
 class Selectable;
 class InputField;
+class Shadow;
+class UiImage;
 
 class UiCollector {
 public:
-    static constexpr float PressedShade = 0.7f;
-    static constexpr float DisabledShade = 0.78f;
-    static constexpr float DisabledAlpha = 0.5f;
-
     // time: game time, for the text cursor's blink.
     const UiDrawList& Collect(double time);
 
@@ -28,6 +27,7 @@ private:
         UiItem item;
     };
     void Visit(GameObject& object, const GameObject* canvas, int sortOrder);
+    void AddShadow(int sortOrder, const Shadow& shadow, const UiImage& image, const Rect& rect, float scale, Color tint);
     void AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint);
     void AddInputText(int sortOrder, const InputField& field, const Rect& rect, Color tint);
     void Add(int sortOrder, UiItem item) { sorted_.push_back({sortOrder, std::move(item)}); }

@@ -19,6 +19,10 @@ struct UiItem {
     bool filled = false;
     FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1;
+    // Fill: quarter-circle corners of this radius, and an edge that fades out over `softness`
+    // pixels (a shadow; a rounded shape takes one pixel, to draw its curve smooth).
+    float cornerRadius = 0;
+    float softness = 0;
     // Label: the text inside the rectangle, placed as its alignment says.
     std::string text;
     int pixelSize = 14;

@@ -99,11 +99,15 @@ void UiRenderer::Flush() {
     ++drawCalls_;
 }
 
-void UiRenderer::Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, const Color& colour) {
+void UiRenderer::Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, const Color& colour, const Rect& box, float radius,
+                      float softness) {
     const Vec4 c = ToVec4(colour);
+    const Vec4 shape(box.size * 0.5f, radius, softness);
+    const Vec2 centre = box.center();
+    auto vertex = [&](Vec2 p, Vec2 uv) { return FlatVertex{{p.x, p.y, 0}, uv, c, p - centre, shape}; };
     const Vec2 low = rect.min, high = rect.max();
-    FlatVertex a{{low.x, low.y, 0}, uvMin, c}, b{{high.x, low.y, 0}, {uvMax.x, uvMin.y}, c};
-    FlatVertex d{{high.x, high.y, 0}, uvMax, c}, e{{low.x, high.y, 0}, {uvMin.x, uvMax.y}, c};
+    const FlatVertex a = vertex(low, uvMin), b = vertex({high.x, low.y}, {uvMax.x, uvMin.y});
+    const FlatVertex d = vertex(high, uvMax), e = vertex({low.x, high.y}, {uvMin.x, uvMax.y});
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
@@ -120,7 +124,7 @@ void UiRenderer::AddFill(const UiItem& item) {
         shown.size[axis] *= amount;
         uvMax[axis] = amount;
     }
-    Quad(shown, {0, 0}, uvMax, item.colour);
+    Quad(shown, {0, 0}, uvMax, item.colour, item.rect, item.cornerRadius, item.softness);
 }
 
 // A countdown ring: the share swept clockwise from the top, as a fan from the centre. The

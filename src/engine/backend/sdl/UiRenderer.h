@@ -26,7 +26,9 @@ public:
 private:
     void AddFill(const UiItem& item);
     void AddLabel(const UiItem& item);
-    void Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, const Color& colour);
+    // box, radius and softness: the rounded box the quad shows (a softness of 0 shows all of it).
+    void Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, const Color& colour, const Rect& box = {}, float radius = 0,
+              float softness = 0);
     void RadialFill(const UiItem& item);
     void Use(const GlTexture& texture);
     void Flush();
