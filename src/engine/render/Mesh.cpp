@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/anim/JsonAsset.h"
@@ -46,6 +48,12 @@ MeshPart ReadPart(const Json& entry, LoadContext& ctx) {
     return part;
 }
 
+// The models being read, so that a model that starts from itself is an error, not an endless read.
+std::vector<std::string>& ModelsInRead() {
+    static std::vector<std::string> reading;
+    return reading;
+}
+
 std::shared_ptr<void> LoadMesh(const std::filesystem::path& file, const std::string& path) {
     AssetContext ctx(Engine::Get().assets(), path);
     if (path.starts_with(BuiltIn)) {
@@ -55,6 +63,12 @@ std::shared_ptr<void> LoadMesh(const std::filesystem::path& file, const std::str
         part.primitive = FindPrimitive(path.substr(std::char_traits<char>::length(BuiltIn)), ctx);
         return mesh;
     }
+    std::vector<std::string>& reading = ModelsInRead();
+    reading.push_back(path);
+    struct Done {
+        std::vector<std::string>& reading;
+        ~Done() { reading.pop_back(); }
+    } done{reading};
     return std::make_shared<Mesh>(Mesh::Read(ReadJsonFile(file), ctx));
 }
 
@@ -64,12 +78,22 @@ std::shared_ptr<void> LoadMesh(const std::filesystem::path& file, const std::str
 
 Mesh Mesh::Read(const Json& content, LoadContext& ctx) {
     ctx.key.clear();
-    CheckKeys(content, {"parts"}, ctx);
+    CheckKeys(content, {"base", "parts"}, ctx);
     Mesh mesh;
     mesh.path = ctx.file;
+    if (content.contains("base")) {
+        ctx.key = "base";
+        const std::vector<std::string>& reading = ModelsInRead();
+        const Json& basePath = content["base"];
+        if (basePath.is_string() && std::find(reading.begin(), reading.end(), basePath.get<std::string>()) != reading.end())
+            ctx.Fail("the model starts from itself");
+        std::shared_ptr<Mesh> base;
+        FieldCodec<std::shared_ptr<Mesh>>::Load(base, content["base"], ctx);
+        mesh.parts = base->parts;
+    }
     ctx.key = "parts";
     const Json& list = content.value("parts", Json());
-    if (!list.is_array() || list.empty()) ctx.Fail("expected a list of at least one part");
+    if (!list.is_array() || (list.empty() && mesh.parts.empty())) ctx.Fail("expected a list of at least one part");
     for (size_t i = 0; i < list.size(); ++i) {
         ctx.key = ItemKey("parts", i);
         mesh.parts.push_back(ReadPart(list[i], ctx));

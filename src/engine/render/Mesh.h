@@ -4,6 +4,8 @@
 // single unit primitive; a model is a content file (for example models/pig.json):
 //   {"parts": [{"primitive": "box", "position": [0, 0.5, 0], "rotation": [0, 0, 0],
 //               "scale": [1, 0.8, 1.4], "material": "materials/pig.json"}, ...]}
+// A model may start from another one and add parts to it (a hat on the pig):
+//   {"base": "models/pig.json", "parts": [...]}
 #include <memory>
 #include <string>
 #include <vector>

@@ -126,7 +126,7 @@ public:
     void NextSceneEnum(float time);
     void ReturnFirstLevel(const std::string& nameLevel);
     void NextFinalScene();
-    void ReloadChoseSkin();
+    void ReloadChoseSkin() override;
     void MenuScene();
     void LoadScene(const std::string& nameScene);
     void GoSceneConfig();

@@ -30,6 +30,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/shop/SOPlayer.h"
+#include "game/shop/ShopSistem.h"
 #include "game/ui/TimeCompeticao.h"
 #include "game/ui/UIManager.h"
 
@@ -144,6 +145,8 @@ void PlayerControl::Start() {
     myAnim = GetComponent<eng::Animator>();
     myRb = GetComponent<eng::Rigidbody>();
     if (eng::BoxCollider* box = myBx.Get()) bxSizeNormal = box->size();
+    // The shop puts the saved skin into the shared record before the animal reads it.
+    if (shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) shop->Start_SkinModify();
     if (mySO && mySO->myMesh) SO_StartPlayer();
     ShowSwipeDeadzone();
 }

@@ -23,3 +23,13 @@ MUD_RECORD(SOPlayer) {
 }
 
 } // namespace shop
+
+namespace shop {
+
+void SOPlayer::GetValors(const SOPlayer& soPlayerValors) {
+    const int keptNumber = numberSkin;
+    *this = soPlayerValors;
+    numberSkin = keptNumber;
+}
+
+} // namespace shop

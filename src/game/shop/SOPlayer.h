@@ -27,6 +27,9 @@ struct SOPlayer : eng::Record {
     std::shared_ptr<eng::Material> myVfx;
     eng::Template gopsBack;
     eng::Template gotrTrail;
+
+    // Takes on the other skin's look and sounds; this record keeps its own number.
+    void GetValors(const SOPlayer& soPlayerValors);
 };
 
 } // namespace shop

@@ -24,6 +24,8 @@ public:
     virtual float AfterDeathChooseTime() const = 0;
     // The death panel's countdown ran out: leave for the first sub-level after the delay.
     virtual void AfterDeathSelectX(float timeLoad) = 0;
+    // The player put on another skin: the sub-level starts again wearing it.
+    virtual void ReloadChoseSkin() = 0;
 };
 
 } // namespace ui

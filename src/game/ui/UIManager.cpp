@@ -97,6 +97,7 @@ MUD_COMPONENT(UIManager) {
         .Field("imSpriteSkinPopUpShop", &UIManager::imSpriteSkinPopUpShop)
         .Field("txPriceSkinPopUpShop", &UIManager::txPriceSkinPopUpShop)
         .Field("imNameSkinPopUpShop", &UIManager::imNameSkinPopUpShop)
+        .Field("txNameSkinPopUpShop", &UIManager::txNameSkinPopUpShop)
         .Field("txButtonShopNotification", &UIManager::txButtonShopNotification)
         .Field("goPopUpShop", &UIManager::goPopUpShop)
         .Field("goPopUpShopButtonBuy", &UIManager::goPopUpShopButtonBuy)
@@ -204,12 +205,30 @@ void UIManager::Start() {
 void UIManager::RecalculedShopList() {
     data::JsonLoad* load = data::JsonLoad::instance.Get();
     if (!load || instance.Get() != this) return;
-    const shop::ShopSistem* shop = shop::ShopSistem::instance.Get();
-    load->valores.RecalculedList(shop ? shop->cardShop : std::vector<eng::Handle<shop::CardShop>>{});
+    if (shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) {
+        shop->SetHud(ShopElements());
+        shop->RecalculedList();
+        return;
+    }
+    load->valores.RecalculedList({});
     eng::Animator* shopButton = animShopButton.Get();
-    if (!load->valores.cardShopList.empty() || !shopButton) return;
+    if (!shopButton) return;
     shopButton->SetBool("ShopNot", false);
     shopButton->Play("LevelComecoFase");
+}
+
+shop::ShopHud UIManager::ShopElements() {
+    shop::ShopHud hud{animShopButton,        txButtonShopNotification, shopMyCoins,           scrollMySkins,
+                      btMoveScrollRight,     btMoveScrollLeft,         animMyPopUpShop,       imCardBackGround,
+                      imSpriteSkinPopUpShop, txPriceSkinPopUpShop,     txNameSkinPopUpShop,   goPopUpShop,
+                      goPopUpShopButtonBuy,  goPopUpShopButtonPlay,    goPopUpImageCoin,      {}, {}};
+    hud.buttonShopDesabled = [self = self](bool desabled) {
+        if (UIManager* hudNow = self.Get()) hudNow->ButtonShopDesabled(desabled);
+    };
+    hud.reloadChoseSkin = [] {
+        if (ShownLevel* level = Level()) level->ReloadChoseSkin();
+    };
+    return hud;
 }
 
 void UIManager::ShowLevelPrices() {

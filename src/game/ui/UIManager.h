@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "game/ui/DeathCountdown.h"
 #include "game/ui/DeveloperOverlay.h"
+#include "game/shop/ShopHud.h"
 
 namespace eng {
 class Animator;
@@ -107,6 +108,7 @@ public:
     eng::Handle<eng::UiImage> imSpriteSkinPopUpShop;
     eng::Handle<eng::Text> txPriceSkinPopUpShop;
     eng::Handle<eng::UiImage> imNameSkinPopUpShop;
+    eng::Handle<eng::Text> txNameSkinPopUpShop;
     eng::Handle<eng::Text> txButtonShopNotification;
     eng::Handle<eng::GameObject> goPopUpShop;
     eng::Handle<eng::GameObject> goPopUpShopButtonBuy;
@@ -165,9 +167,10 @@ public:
 
 private:
     void ShowLevelPrices();
-    // Pairs the saved notification flags with the shop's cards; none raised clears the shop
-    // button's notification.
+    // Hands the shop its elements, then pairs the saved notification flags with the shop's cards;
+    // none raised clears the shop button's notification.
     void RecalculedShopList();
+    shop::ShopHud ShopElements();
     void ShowCountdown();
     // Runs a change of the interface on the main thread, at its next frame.
     void OnMainThread(std::function<void(UIManager&)> change);

@@ -46,6 +46,20 @@ TEST_F(MeshContent, AModelsPartsDrawWithTheirOwnMaterialOrElseTheRenderers) {
     EXPECT_EQ(renderer.MaterialOf(pig->parts[1]), pink.get());
 }
 
+TEST_F(MeshContent, AModelStartingFromAnotherHasItsPartsFirstAndLeavesItAsItWas) {
+    Write("models/pig-hat.json", R"({"base": "models/pig.json", "parts": [
+        {"primitive": "cylinder", "position": [0, 1, 0], "material": "materials/dark.json"}]})");
+    Write("models/pig-same.json", R"({"base": "models/pig.json", "parts": []})");
+    const auto hat = LoadMesh("models/pig-hat.json");
+    const auto pig = LoadMesh("models/pig.json");
+    ASSERT_EQ(hat->parts.size(), 3u);
+    EXPECT_EQ(hat->parts[1].primitive, Primitive::Sphere);
+    EXPECT_EQ(hat->parts[2].primitive, Primitive::Cylinder);
+    EXPECT_EQ(hat->parts[2].material, LoadMaterial("materials/dark.json"));
+    EXPECT_EQ(pig->parts.size(), 2u);
+    EXPECT_EQ(LoadMesh("models/pig-same.json")->parts.size(), 2u);
+}
+
 TEST_F(MeshContent, APrimitiveIsABuiltInMeshOfOneUnitPart) {
     const auto box = LoadMesh("primitives/capsule");
     ASSERT_EQ(box->parts.size(), 1u);
@@ -90,6 +104,7 @@ TEST_F(MeshContent, AMalformedMeshIsALoadErrorNamingItsKey) {
         {"models/d.json", R"({"parts": [{"primitive": "box", "scale": [1, 1]}]})", "parts[0].scale", "3 numbers"},
         {"models/e.json", R"({"parts": [{"primitive": "box", "colour": "#fff"}]})", "parts[0].colour", "unknown key"},
         {"models/f.json", R"({"parts": [{"primitive": "box", "material": 3}]})", "parts[0].material", "asset path"},
+        {"models/g.json", R"({"base": "models/g.json", "parts": []})", "base", "starts from itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
