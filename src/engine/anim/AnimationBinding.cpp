@@ -60,11 +60,17 @@ public:
     Binder(GameObject& object, LoadContext& ctx) : object_(object), ctx_(ctx) {}
 
     Track BindTrack(const AnimationTrack& track) {
-        ctx_.key += ".path";
-        Track bound{&RequireBelow(object_, track.path, ctx_), nullptr};
+        const std::string at = ctx_.key;
+        ctx_.key = at + ".path";
+        Track bound{&RequireBelow(object_, track.path, ctx_), nullptr, nullptr};
         if (track.property == TrackProperty::Color || track.property == TrackProperty::Alpha) {
             bound.color = bound.target->GetComponent<ColorTarget>();
             if (!bound.color) ctx_.Fail("'" + bound.target->name() + "' has no component with a colour");
+        }
+        if (track.property == TrackProperty::Enabled) {
+            bound.switched = FindComponent(*bound.target, track.component);
+            ctx_.key = at + ".component";
+            if (!bound.switched) ctx_.Fail("'" + bound.target->name() + "' has no " + track.component);
         }
         return bound;
     }
@@ -88,6 +94,13 @@ public:
     }
 
 private:
+    static Component* FindComponent(GameObject& object, const std::string& typeName) {
+        const TypeInfo* wanted = Registry::Find(std::string_view(typeName));
+        for (auto& c : object.components())
+            if (wanted && Registry::Find(typeid(*c)) == wanted) return c.get();
+        return nullptr;
+    }
+
     Call MakeCall(void* self, const OpInfo& op, const Json& arg) {
         Call call{self, &op, {}, {}};
         ctx_.key += ".arg";
@@ -140,6 +153,9 @@ void AnimationBinding::Pose(int state, float clipTime) const {
         const Vec4 value = track.Sample(clipTime);
         if (track.property == TrackProperty::Active)
             target->SetActive(value.x > 0.5f);
+        else if (track.property == TrackProperty::Enabled) {
+            if (Component* switched = bound.tracks[i].switched.Get()) switched->SetEnabled(value.x > 0.5f);
+        }
         else if (bound.tracks[i].color)
             WriteColor(track.property, value, *bound.tracks[i].color);
         else

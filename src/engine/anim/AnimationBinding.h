@@ -28,7 +28,8 @@ private:
     class Binder;
     struct Track {
         Handle<GameObject> target;
-        ColorTarget* color = nullptr; // for colour and alpha tracks
+        ColorTarget* color = nullptr;     // for colour and alpha tracks
+        Handle<Component> switched;       // for enabled tracks
     };
     struct Call {
         void* self = nullptr; // the component, as its registered type

@@ -17,7 +17,11 @@ constexpr std::pair<const char*, TrackProperty> PropertyNames[] = {
     {"position", TrackProperty::Position}, {"rotation", TrackProperty::Rotation},
     {"scale", TrackProperty::Scale},       {"active", TrackProperty::Active},
     {"color", TrackProperty::Color},       {"alpha", TrackProperty::Alpha},
+    {"enabled", TrackProperty::Enabled},
 };
+
+// The properties that hold their value from one key to the next.
+bool Switches(TrackProperty property) { return property == TrackProperty::Active || property == TrackProperty::Enabled; }
 
 TrackProperty ReadProperty(const Json& v, LoadContext& ctx) {
     std::string name;
@@ -29,7 +33,8 @@ TrackProperty ReadProperty(const Json& v, LoadContext& ctx) {
 
 Vec4 ReadValue(TrackProperty property, const Json& v, LoadContext& ctx) {
     switch (property) {
-    case TrackProperty::Active: {
+    case TrackProperty::Active:
+    case TrackProperty::Enabled: {
         bool on = false;
         codec::LoadBool(on, v, ctx);
         return Vec4(on ? 1.0f : 0.0f, 0, 0, 0);
@@ -75,7 +80,7 @@ void ReadKeys(AnimationTrack& track, const Json& keys, float length, LoadContext
 }
 
 AnimationTrack ReadTrack(const Json& entry, float length, LoadContext& ctx) {
-    CheckKeys(entry, {"path", "property", "keys"}, ctx);
+    CheckKeys(entry, {"path", "property", "component", "keys"}, ctx);
     const std::string at = ctx.key;
     AnimationTrack track;
     if (entry.contains("path")) {
@@ -85,6 +90,13 @@ AnimationTrack ReadTrack(const Json& entry, float length, LoadContext& ctx) {
     ctx.key = at + ".property";
     if (!entry.contains("property")) ctx.Fail("every track needs a property");
     track.property = ReadProperty(entry["property"], ctx);
+    ctx.key = at + ".component";
+    if (track.property == TrackProperty::Enabled) {
+        if (!entry.contains("component")) ctx.Fail("an enabled track names the component it switches");
+        codec::LoadString(track.component, entry["component"], ctx);
+    } else if (entry.contains("component")) {
+        ctx.Fail("only an enabled track names a component");
+    }
     ctx.key = at + ".keys";
     ReadKeys(track, entry.value("keys", Json()), length, ctx);
     ctx.key = at;
@@ -127,7 +139,7 @@ Vec4 AnimationTrack::Sample(float time) const {
     const auto next = std::upper_bound(times.begin(), times.end(), time);
     if (next == times.begin()) return values.front();
     const auto i = static_cast<size_t>(next - times.begin());
-    if (next == times.end() || property == TrackProperty::Active) return values[i - 1];
+    if (next == times.end() || Switches(property)) return values[i - 1];
     const float along = (time - times[i - 1]) / (times[i] - times[i - 1]);
     return glm::mix(values[i - 1], values[i], along);
 }

@@ -6,7 +6,8 @@
 // A track drives the animated object itself (no "path") or the object at a path below it:
 // "position", "rotation" (Euler degrees) and "scale" are local and take 3 numbers, "active" takes
 // true/false and holds from its key to the next, "color" (a colour) and "alpha" (a number) drive
-// the object's ColorTarget. Keys lie in 0..length in increasing time; between keys values are
+// the object's ColorTarget, and "enabled" switches one component of the object, named by its type
+// ("component": "BoxCollider"), on and off as "active" does the object. Keys lie in 0..length in increasing time; between keys values are
 // interpolated linearly. An event calls the named operation on a component of the animated object
 // when the clip's time passes it, with no argument or one: a number, true/false, or a text (a text,
 // an object path below the animated object, or a content asset path, as the operation takes).
@@ -20,11 +21,12 @@
 
 namespace eng {
 
-enum class TrackProperty { Position, Rotation, Scale, Active, Color, Alpha };
+enum class TrackProperty { Position, Rotation, Scale, Active, Color, Alpha, Enabled };
 
 struct AnimationTrack {
     std::string path;
     TrackProperty property = TrackProperty::Position;
+    std::string component; // the type an "enabled" track switches
     std::vector<float> times;
     std::vector<Vec4> values; // xyz of a vector, rgba of a colour, x of an alpha or of active (0/1)
 

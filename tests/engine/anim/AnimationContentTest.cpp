@@ -51,6 +51,8 @@ TEST_F(AnimationContent, AClipThatDoesNotFitItsObjectStopsTheSceneLoad) {
          "tracks[0].path", "no object at 'Panel/Gone'"},
         {R"({"length": 1, "tracks": [{"path": "Panel", "property": "alpha", "keys": [[0, 1]]}]})", "tracks[0].path",
          "has no component with a colour"},
+        {R"({"length": 1, "tracks": [{"path": "Panel", "property": "enabled", "component": "AnimProbe", "keys": [[0, false]]}]})",
+         "tracks[0].component", "'Panel' has no AnimProbe"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].content);
@@ -84,6 +86,10 @@ TEST_F(AnimationContent, AMalformedClipIsALoadErrorNamingItsKey) {
          "tracks[0].keys[1]", "outside the clip"},
         {R"({"length": 1, "tracks": [{"property": "active", "keys": [[0, 1]]}]})", "tracks[0].keys[0]", "true or false"},
         {R"({"length": 1, "tracks": [{"property": "position", "keys": []}]})", "tracks[0].keys", "list of [time, value]"},
+        {R"({"length": 1, "tracks": [{"property": "enabled", "keys": [[0, false]]}]})", "tracks[0].component",
+         "names the component it switches"},
+        {R"({"length": 1, "tracks": [{"property": "scale", "component": "BoxCollider", "keys": [[0, [1, 1, 1]]]}]})",
+         "tracks[0].component", "only an enabled track"},
         {R"({"length": 1, "events": [{"time": 2, "call": "Ping"}]})", "events[0].time", "outside the clip"},
         {R"({"length": 1, "events": [{"time": 0, "cal": "Ping"}]})", "events[0].cal", "unknown key"},
     });

@@ -3,6 +3,7 @@
 #include "AnimFixture.h"
 #include "AnimProbes.h"
 #include "engine/device/LogCapture.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace {
 
@@ -170,6 +171,25 @@ TEST_F(AnimatorTracks, TracksDriveTheObjectAndTheObjectsBelowIt) {
         EXPECT_EQ(icon.activeSelf(), row.iconShown);
         EXPECT_EQ(badgeColor, (eng::Color{0.2f, 0.4f, 0.6f, row.badgeAlpha})) << "alpha leaves the colour alone";
     }
+}
+
+// A turning block lets its solid go for the turn and takes it back at the end.
+TEST_F(AnimatorTracks, AnEnabledTrackSwitchesOneComponentOfItsObjectAndHoldsBetweenKeys) {
+    WriteOneStateController(R"({"length": 1, "tracks": [
+        {"path": "Panel", "property": "enabled", "component": "BoxCollider", "keys": [[0, false], [0.6, true]]}]})");
+    GameObject& hud = engine.CreateObject("Hud");
+    GameObject& panel = engine.CreateObject("Panel", &hud.transform());
+    auto& solid = panel.AddComponent<eng::BoxCollider>();
+    auto& probe = panel.AddComponent<AnimProbe>();
+    Animate(hud);
+
+    Advance(0.25);
+    EXPECT_FALSE(solid.enabled());
+    EXPECT_TRUE(probe.enabled()) << "only the named component";
+    Advance(0.25);
+    EXPECT_FALSE(solid.enabled()) << "held up to the next key";
+    Advance(0.25);
+    EXPECT_TRUE(solid.enabled());
 }
 
 TEST_F(AnimatorTracks, AnimatorsRunAfterTheUpdatesAndBeforeTheLateUpdates) {
