@@ -1,7 +1,7 @@
 // The level HUD's words fit the rectangles they are drawn in, measured with the window's own fonts,
-// on every window shape the HUD is checked for: each text of every panel, with the longest words
-// the game puts into them (the level word of each language, the exit question of each language,
-// large balances).
+// on every window shape the HUD is checked for: each text of every panel in every language, with
+// the longest words the game puts into them (the level word, the exit question and the ad error
+// reasons of each language, large balances).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,7 +14,8 @@
 #include "engine/io/DataDir.h"
 #include "engine/io/TempDir.h"
 #include "engine/ui/Text.h"
-#include "game/ui/HudFormat.h"
+#include "game/data/LanguageTable.h"
+#include "game/ui/LanguageText.h"
 
 namespace eng {
 namespace {
@@ -30,11 +31,17 @@ struct RunTimeText {
 };
 
 std::vector<RunTimeText> RunTimeTexts() {
-    std::vector<std::string> questions;
-    for (int language = 0; language <= 5; ++language) questions.push_back(ui::HudFormat::ExitQuestion(language));
+    const auto all = [](const data::InSixLanguages& phrase, const std::string& after = {}) {
+        std::vector<std::string> words;
+        for (const std::string_view word : phrase) words.push_back(std::string(word) + after);
+        return words;
+    };
+    std::vector<std::string> reasons = all(data::LanguageTable::NoVideo);
+    for (const std::string& reason : all(data::LanguageTable::VideoFailed)) reasons.push_back(reason);
     const std::vector<std::string> balance{"99999"}, count{"999"};
-    return {{"Canvas/HUD/txLevel", {"关卡 60", "Nivel 60", "Niveau 60", "Livello 60"}},
-            {"Canvas/ExitScreen/Panel/txExitScreen", questions},
+    return {{"Canvas/HUD/txLevel", all(data::LanguageTable::LevelWord, "60")},
+            {"Canvas/ExitScreen/Panel/txExitScreen", all(data::LanguageTable::ExitQuestion)},
+            {"Canvas/PopUpAdError/Panel/txMessage", reasons},
             {"Canvas/HUD/Coins/txCoin", balance},
             {"Canvas/DeathHud/Panel/Balance/txCoins", balance},
             {"Canvas/DeathHud/Panel/Balance/txDimonds", count},
@@ -86,10 +93,12 @@ protected:
 
 TEST_F(HudTextFit, EveryWordFitsItsRectangleOnEveryScreen) {
     const std::vector<RunTimeText> runTime = RunTimeTexts();
-    size_t variants = 1;
+    size_t variants = data::LanguageTable::Count;
     for (const RunTimeText& t : runTime) variants = std::max(variants, t.words.size());
     for (size_t variant = 0; variant < variants; ++variant) {
         for (const RunTimeText& t : runTime) TextAt(t.path).text = t.words[std::min(variant, t.words.size() - 1)];
+        for (ui::LanguageText* text : runner.engine().FindObjectsOfType<ui::LanguageText>(true))
+            text->Apply(static_cast<int>(variant % data::LanguageTable::Count));
         for (const Vec2 size : Screens) {
             Input::SetScreenSize(size);
             std::ostringstream where;

@@ -8,6 +8,7 @@
 #include "game/board/SOLogoHaybolt.h"
 #include "game/board/SceneFlow.h"
 #include "game/data/JsonLoad.h"
+#include "game/data/LanguageTable.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -106,19 +107,6 @@ constexpr int SocialMediaReward = 100;
 
 audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
 
-// The level word of the level label, by language code; none leaves the label as the scene set it.
-const char* LevelWord(int language) {
-    switch (language) {
-    case 0:
-    case 1: return "关卡 ";
-    case 2: return "Nivel ";
-    case 3:
-    case 4: return "Niveau ";
-    case 5: return "Livello ";
-    default: return nullptr;
-    }
-}
-
 // A rewarded video that brings nothing: the HUD takes its popup down and says why.
 publisher::MineSDKManager::Missed HudHearsMissedReward() {
     return [hud = eng::Handle<ui::UIManager>(Hud())](publisher::RewardMissed why) {
@@ -186,8 +174,8 @@ void GameManager::TranslateLevel() {
     const data::Valores* record = Record();
     ui::UIManager* hud = Hud();
     if (!record || !hud) return;
-    if (const char* word = LevelWord(record->language))
-        SetText(hud->txLevel, word + std::to_string(actualLevel));
+    if (const auto word = data::LanguageTable::Pick(data::LanguageTable::LevelWord, record->language))
+        SetText(hud->txLevel, std::string(*word) + std::to_string(actualLevel));
 }
 
 void GameManager::StartVibrationValor() {

@@ -52,16 +52,4 @@ std::string HudFormat::OverlayDifference(float seconds) {
     return "+" + std::to_string(hundredths / 100 % 60) + "." + TwoDigits(static_cast<int>(hundredths % 100));
 }
 
-const char* HudFormat::ExitQuestion(int language) {
-    switch (language) {
-    case 0: return "EXIT GAME?";
-    case 1: return "SAIR DO JOGO?";
-    case 2: return "¿SALIR DEL JUEGO?";
-    case 3: return "QUITTER LE JEU?";
-    case 4: return "SPIEL VERLASSEN?";
-    case 5: return "Esci dal gioco?";
-    default: return nullptr;
-    }
-}
-
 } // namespace ui

@@ -15,8 +15,6 @@ struct HudFormat {
     static std::string OverlayTime(float seconds);
     // "+s.hh": the seconds part without leading zero and two digits of hundredths.
     static std::string OverlayDifference(float seconds);
-    // The exit question in a language; none for a code without one of its own.
-    static const char* ExitQuestion(int language);
 };
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/data/JsonLoad.h"
+#include "game/data/LanguageTable.h"
 #include "game/publisher/JobQueue.h"
 #include "game/publisher/MainThreadWorker.h"
 #include "game/publisher/MineSDKManager.h"
@@ -152,8 +153,6 @@ constexpr const char* LevelMarkState = "BGToggleSubFasesIdle";
 
 // The error popup's message: the text of child 2 of its child 1.
 constexpr int ErrorPanelChild = 1, ErrorMessageChild = 2;
-constexpr const char* NoVideoMessage = "No video is ready right now.";
-constexpr const char* FailedVideoMessage = "The video could not be played.";
 
 ShownLevel* Level() { return ShownLevel::current.Get(); }
 const data::Valores* Record() {
@@ -376,7 +375,11 @@ void UIManager::RewardedVideoMissed(publisher::RewardMissed why) {
         desabledTime = false;
         SetActiveClockTime(false);
     }
-    ShowPopupAdErrorMessage(true, why == publisher::RewardMissed::NoVideo ? NoVideoMessage : FailedVideoMessage);
+    const data::InSixLanguages& reason =
+        why == publisher::RewardMissed::NoVideo ? data::LanguageTable::NoVideo : data::LanguageTable::VideoFailed;
+    const data::Valores* record = Record();
+    const int language = record && data::LanguageTable::HasGroup(record->language) ? record->language : 0;
+    ShowPopupAdErrorMessage(true, std::string(*data::LanguageTable::Pick(reason, language)));
 }
 
 // ---- indicators, marks and counters -----------------------------------------------------------
@@ -442,8 +445,9 @@ void UIManager::ClickButtonCloseProject() {
 
 void UIManager::TranslateText() {
     const data::Valores* record = Record();
-    if (const char* question = record ? HudFormat::ExitQuestion(record->language) : nullptr)
-        SetText(txExitScreen, question);
+    if (!record) return;
+    if (const auto question = data::LanguageTable::Pick(data::LanguageTable::ExitQuestion, record->language))
+        SetText(txExitScreen, std::string(*question));
 }
 
 void UIManager::ExitGame() { eng::Application::Quit(); }

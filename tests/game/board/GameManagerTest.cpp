@@ -80,8 +80,8 @@ TEST_F(ManagerTest, TheLevelLabelSpeaksTheSavedLanguage) {
     struct Case {
         int language;
         const char* label;
-    } cases[] = {{0, "关卡 7"},   {1, "关卡 7"},   {2, "Nivel 7"},      {3, "Niveau 7"},
-                 {4, "Niveau 7"}, {5, "Livello 7"}, {6, "as the scene set it"}};
+    } cases[] = {{0, "关卡 7"},   {1, "Nível 7"},   {2, "Nivel 7"},  {3, "Niveau 7"},
+                 {4, "Level 7"}, {5, "Livello 7"}, {6, "as the scene set it"}, {-1, "as the scene set it"}};
     GameManager& m = Build(7, 1);
     Start();
     for (const Case& c : cases) {
