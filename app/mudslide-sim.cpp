@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/core/Assets.h"
@@ -16,11 +17,13 @@
 namespace fs = std::filesystem;
 
 constexpr int LoadFailed = 3;
+constexpr int LoggedErrors = 4;
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays a Mudslide level headless and prints the outcome as JSON."};
     app.footer("Exit status: 0 played; 2 bad arguments, or a run that could not be played to its end;\n"
-               "3 the level could not be built (the JSON's \"error\" says why).");
+               "3 the level could not be built (the JSON's \"error\" says why); 4 played, but the run\n"
+               "logged errors, such as a save that failed (the JSON's \"errors\" lists them).");
     sim::SimOptions options;
     options.contentDir = eng::Assets::ContentDir();
     std::string script;
@@ -32,8 +35,10 @@ int main(int argc, char** argv) {
                       ->check(CLI::ExistingFile);
     scene->excludes(image);
     app.add_option("--swipes", script, "Script: U D L R swipes, tap:PATH, wait:SECONDS");
-    app.add_option("--frames", options.extraFrames, "Frames to run after the script")->check(CLI::NonNegativeNumber);
-    app.add_option("--dt", options.frameTime, "Frame time in seconds")->check(CLI::Range(1e-4, 0.5));
+    app.add_option("--frames", options.extraFrames, "Frames to run after the script")
+        ->check(CLI::Range(0, sim::MaxExtraFrames));
+    app.add_option("--dt", options.frameTime, "Frame time in seconds")
+        ->check(CLI::Range(sim::MinFrameTime, sim::MaxFrameTime));
     AddVerboseFlag(app);
     try {
         app.parse(argc, argv);
@@ -51,8 +56,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.script = std::move(*steps);
-    sim::ScratchDir scratch;
-    options.dataDir = dataDir.empty() ? scratch.path() : dataDir;
+    sim::ScratchDir::SweepStale();
+    std::optional<sim::ScratchDir> scratch;
+    if (dataDir.empty()) scratch.emplace();
+    options.dataDir = scratch ? scratch->path() : dataDir;
     auto result = sim::RunLevel(options, &error);
     if (!result) {
         std::cerr << "mudslide-sim: " << error << "\n";
@@ -63,5 +70,5 @@ int main(int argc, char** argv) {
         std::cerr << "mudslide-sim: " << *result->loadError << "\n";
         return LoadFailed;
     }
-    return 0;
+    return result->errors.empty() ? 0 : LoggedErrors;
 }

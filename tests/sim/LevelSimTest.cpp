@@ -139,16 +139,33 @@ TEST_F(LevelImage, IsRefusedWithAReasonWhenItCannotBePlayed) {
     const Case cases[] = {
         {{"#####", "#...#", "#####"}, "exactly one start cell"},
         {{"#####", "#S.S#", "#####"}, "exactly one start cell"},
-        {{"#####", "#S.x#", "#####"}, "not in the standard palette"},
+        {{"#####", "#S.x#", "#####"}, "uses the colour slot 'azul10_00', for which base/level holds no template"},
+        {{"S"}, "the board is not enclosed"},
+        {{"#####", "#S...", "#####"}, "the board is not enclosed"},
+        {{"#.###", "#S..#", "#####"}, "the board is not enclosed"},
     };
     for (const Case& c : cases) {
         std::string error;
-        const auto r = Run(Write(c.rows), "", &error);
+        const auto r = Run(Write(c.rows), "R", &error);
         ASSERT_TRUE(r) << error;
-        ASSERT_TRUE(r->loadError);
+        ASSERT_TRUE(r->loadError) << c.reason;
         EXPECT_NE(r->loadError->find(c.reason), std::string::npos) << *r->loadError;
+        EXPECT_NE(r->loadError->find("board.png"), std::string::npos) << "names the image: " << *r->loadError;
         EXPECT_EQ(r->frames, 0) << "nothing was played";
     }
+}
+
+TEST_F(LevelImage, ABoardLargerThanAnyLevelIsRefusedBeforeATileIsBuilt) {
+    std::vector<std::string> rows(1024, std::string(1024, '#'));
+    rows[1][1] = 'S';
+    std::string error;
+    const auto r = Run(Write(rows), "R", &error);
+    ASSERT_TRUE(r) << error;
+    ASSERT_TRUE(r->loadError);
+    EXPECT_NE(r->loadError->find("board.png: the level image is 1024 x 1024 pixels; a level is at most 256 x 256"),
+              std::string::npos)
+        << *r->loadError;
+    EXPECT_EQ(r->frames, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "SimTest.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -19,10 +20,12 @@ struct ProgramRun {
     std::string out;
 };
 
-ProgramRun Simulate(const std::string& arguments) {
+// The program with its arguments, its temporary folder in tempDir when given.
+ProgramRun Simulate(const std::string& arguments, const fs::path& tempDir = {}) {
     const fs::path program = fs::path(MUD_BUILD_DIR) / "mudslide-sim";
+    const std::string environment = tempDir.empty() ? "" : "TMPDIR='" + tempDir.string() + "' ";
     ProgramRun run;
-    FILE* pipe = ::popen((program.string() + " " + arguments + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = ::popen((environment + program.string() + " " + arguments + " 2>/dev/null").c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
@@ -52,6 +55,59 @@ TEST(SimProgram, ASceneThatCannotBeBuiltIsReportedInTheJsonAndTheExitStatus) {
     EXPECT_TRUE(won["error"].is_null());
 
     EXPECT_EQ(Simulate("--scene 'FasesOficiais - 1A' --swipes 'X'").status, 2) << "a script that is no script";
+}
+
+eng::Json Report(const ProgramRun& run) { return eng::Json::parse(run.out, nullptr, false); }
+
+TEST(SimProgram, ABuildListNamingAMissingSceneIsALoadErrorNotACrash) {
+    sim::ScratchDir content;
+    fs::create_directories(content.path() / "scenes");
+    std::ofstream(content.path() / "scenes" / "real.json") << R"({"objects": []})";
+    std::ofstream(content.path() / "build.json") << R"({"scenes": ["real", "Gone"]})";
+    const ProgramRun run = Simulate("--content '" + content.path().string() + "' --scene real");
+    EXPECT_EQ(run.status, 3);
+    const eng::Json report = Report(run);
+    ASSERT_TRUE(report.is_object()) << run.out;
+    EXPECT_NE(report["error"].get<std::string>().find("build.json: key 'scenes': unknown scene \"Gone\""),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(SimProgram, ASaveThatFailsIsInTheJsonAndTheExitStatus) {
+    sim::ScratchDir scratch;
+    const fs::path notAFolder = scratch.path() / "data";
+    std::ofstream(notAFolder) << "a file where the data folder should be";
+    const ProgramRun run = Simulate("--data-dir '" + notAFolder.string() + "' --scene 'FasesOficiais - 1C' --swipes '" +
+                                    Solution("1C") + "'");
+    EXPECT_EQ(run.status, 4);
+    const eng::Json report = Report(run);
+    ASSERT_TRUE(report.is_object()) << run.out;
+    EXPECT_EQ(report["won"], true);
+    ASSERT_FALSE(report["errors"].empty()) << run.out;
+    EXPECT_NE(report["errors"].dump().find("salvar"), std::string::npos) << "the failed save is told: " << run.out;
+}
+
+TEST(SimProgram, MakesNoScratchFolderWhenGivenOneAndSweepsWhatKilledRunsLeft) {
+    sim::ScratchDir temp, data;
+    const pid_t ended = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    const fs::path leftFolder = temp.path() / ("mudslide-sim-" + std::to_string(ended) + "-AbC123");
+    const fs::path leftWrite = data.path() / (".mudslide.json.tmp." + std::to_string(ended) + ".0");
+    fs::create_directories(leftFolder / "inside");
+    std::ofstream(leftWrite) << "{\"actualLev";
+
+    const ProgramRun run = Simulate("--data-dir '" + data.path().string() + "' --scene 'FasesOficiais - 1A'", temp.path());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(fs::is_empty(temp.path())) << "no scratch folder made, and the stale one swept";
+    EXPECT_FALSE(fs::exists(leftWrite));
+    EXPECT_TRUE(fs::exists(data.path() / "mudslide.json"));
+
+    EXPECT_EQ(Simulate("--scene 'FasesOficiais - 1A'", temp.path()).status, 0);
+    EXPECT_TRUE(fs::is_empty(temp.path())) << "its own scratch folder goes at the end";
 }
 
 } // namespace

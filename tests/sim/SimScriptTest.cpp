@@ -21,11 +21,21 @@ TEST(SimScript, ReadsSwipesTapsAndWaits) {
 }
 
 TEST(SimScript, RefusesWhatIsNoToken) {
-    for (const char* bad : {"X", "RU", "u", "tap:", "wait:", "wait:-1", "wait:1s", "wait:nan", "tip:A"}) {
+    for (const char* bad : {"X", "RU", "u", "tap:", "wait:", "wait:-1", "wait:1s", "wait:nan", "tip:A", "wait:4e7",
+                            "wait:600.5", "wait:inf", "wait:1e39"}) {
         std::string error;
         EXPECT_FALSE(sim::ParseScript(std::string("R ") + bad, &error)) << bad;
         EXPECT_NE(error.find(bad), std::string::npos) << "the message names the token: " << error;
     }
+}
+
+TEST(SimScript, AWaitIsBoundedSoItsFramesCanBeCounted) {
+    std::string error;
+    EXPECT_FALSE(sim::ParseScript("wait:40000000", &error));
+    EXPECT_NE(error.find("from 0 to 600 seconds"), std::string::npos) << error;
+    const auto longest = sim::ParseScript("wait:600 wait:0");
+    ASSERT_TRUE(longest);
+    EXPECT_FLOAT_EQ((*longest)[0].seconds, sim::MaxWaitSeconds);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Json.h"
@@ -25,20 +26,49 @@ std::filesystem::path& contentDir() {
     return dir;
 }
 
-// Content paths are relative and stay inside the content folder.
 void CheckPath(const std::string& path, const std::string& what) {
-    const std::filesystem::path p(path);
-    bool escapes = p.empty() || p.is_absolute();
-    for (const auto& part : p)
-        if (part == "..") escapes = true;
-    if (escapes) throw LoadError(path, "", "", what + " path must be relative to the content folder");
+    if (!Assets::IsContentPath(path))
+        throw LoadError(path, "", "", what + " path must be relative to the content folder");
 }
+
+// A template that includes itself, directly or through others, would be built forever: the
+// templates being built are kept in order, and one asked for again (or a chain deeper than any
+// content needs) stops the load, naming the chain.
+class TemplateNesting {
+public:
+    static constexpr size_t MaxDepth = 16;
+
+    TemplateNesting(std::vector<std::string>& loading, const std::string& path) : loading_(loading) {
+        const bool cycle = std::find(loading.begin(), loading.end(), path) != loading.end();
+        if (cycle || loading.size() >= MaxDepth) {
+            std::string chain;
+            for (const std::string& each : loading) chain += each + " -> ";
+            throw LoadError("templates/" + path + ".json", "", "template",
+                            (cycle ? "templates include each other: " : "templates nest deeper than " +
+                                                                            std::to_string(MaxDepth) + ": ") +
+                                chain + path);
+        }
+        loading.push_back(path);
+    }
+    ~TemplateNesting() { loading_.pop_back(); }
+    TemplateNesting(const TemplateNesting&) = delete;
+    TemplateNesting& operator=(const TemplateNesting&) = delete;
+
+private:
+    std::vector<std::string>& loading_;
+};
 
 } // namespace
 
 bool Assets::RegisterLoader(std::type_index type, Loader loader) {
     loaders()[type] = std::move(loader);
     return true;
+}
+
+bool Assets::IsContentPath(const std::string& path) {
+    const std::filesystem::path p(path);
+    if (p.empty() || p.is_absolute()) return false;
+    return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
 
 void Assets::SetContentDir(const std::filesystem::path& dir) { contentDir() = dir; }
@@ -80,6 +110,7 @@ std::shared_ptr<void> Assets::LoadRecord(std::type_index type, const std::string
 Template Assets::LoadTemplate(const std::string& path) {
     if (auto it = templates_.find(path); it != templates_.end() && it->second.root) return it->second;
     CheckPath(path, "template");
+    TemplateNesting nesting(templatesLoading_, path);
     GameObject& root = SceneLoader::LoadTemplate(Engine::Get(), ContentDir() / "templates" / (path + ".json"), path);
     Template t{path, Handle<GameObject>(&root)};
     templates_[path] = t;

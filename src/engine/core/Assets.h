@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/JsonFwd.h"
 #include "engine/core/Template.h"
@@ -23,6 +24,8 @@ public:
     // The content folder: set by the programs; defaults to $MUD_CONTENT, else the source tree's.
     static void SetContentDir(const std::filesystem::path& dir);
     static const std::filesystem::path& ContentDir();
+    // Content paths are relative and stay inside the content folder: no "..", nothing absolute.
+    static bool IsContentPath(const std::string& path);
 
     Assets();
     ~Assets();
@@ -47,6 +50,7 @@ private:
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded_;
     std::map<std::string, Template> templates_;
     std::map<std::filesystem::path, Json> sceneFiles_;
+    std::vector<std::string> templatesLoading_; // outermost first
 };
 
 } // namespace eng

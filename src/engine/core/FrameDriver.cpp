@@ -20,7 +20,12 @@ Vec2 StepOf(SwipeDirection direction) {
 FrameDriver::FrameDriver(const std::filesystem::path& contentDir) : previousContentDir_(Assets::ContentDir()) {
     Assets::SetContentDir(contentDir);
     Input::Clear();
-    engine_.scenes().Configure(contentDir);
+    try {
+        engine_.scenes().Configure(contentDir);
+    } catch (...) { // no destructor runs to put the folder back
+        Assets::SetContentDir(previousContentDir_);
+        throw;
+    }
 }
 
 FrameDriver::~FrameDriver() { Assets::SetContentDir(previousContentDir_); }

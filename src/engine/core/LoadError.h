@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Quote.h"
+
 namespace eng {
 
 class LoadError : public std::runtime_error {
@@ -18,8 +20,8 @@ private:
     static std::string Format(const std::string& file, const std::string& object,
                               const std::string& key, const std::string& reason) {
         std::string s = file;
-        if (!object.empty()) s += ": object '" + object + "'";
-        if (!key.empty()) s += ": key '" + key + "'";
+        if (!object.empty()) s += ": object " + Quoted(object);
+        if (!key.empty()) s += ": key " + Quoted(key);
         return s + ": " + reason;
     }
     std::string file_, object_, key_;

@@ -9,7 +9,9 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonFault.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/Quote.h"
 
 namespace eng {
 
@@ -22,8 +24,10 @@ Json ReadJsonFile(const std::filesystem::path& file) {
     if (std::optional<Json> quick = JsonReader::Read(text)) return std::move(*quick);
     try {
         return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw LoadError(file.string(), "", "", JsonParseFaultText(e, text));
     } catch (const Json::exception& e) {
-        throw LoadError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
+        throw LoadError(file.string(), "", "", "not valid JSON: " + JsonFaultText(e));
     }
 }
 
@@ -50,7 +54,7 @@ void LoadFieldsExcept(const TypeInfo& type, void* self, const Json& fields, Load
         try {
             field->load(self, value, ctx);
         } catch (const Json::exception& e) {
-            ctx.Fail(e.what());
+            ctx.Fail(JsonFaultText(e));
         }
     }
     ctx.key = typeKey;
@@ -300,6 +304,9 @@ private:
 
     void Children(GameObject& object, const std::string& path, const Json& list) {
         if (!list.is_array()) ctx_.Fail("expected a list of objects");
+        if (depth_ >= MaxObjectDepth)
+            ctx_.Fail("objects nest deeper than " + std::to_string(MaxObjectDepth) + " levels");
+        ++depth_;
         for (auto& child : list) {
             if (child.is_object() && child.value("override", false)) {
                 const std::string below = Name(child);
@@ -309,14 +316,27 @@ private:
                 Build(child, &object.transform());
             }
         }
+        --depth_;
     }
 
+    // Far deeper than any scene or template needs, and shallow enough for the call stack.
+    static constexpr int MaxObjectDepth = 64;
     BuildContext& ctx_;
+    int depth_ = 0; // of the children being built; a failed load drops the builder
 };
 
+constexpr size_t MaxBaseDepth = 8;
+
+// "a -> b -> c": the scenes whose bases are being read, outermost first.
+std::string Chain(const std::vector<std::string>& names, const std::string& last) {
+    std::string chain;
+    for (const std::string& name : names) chain += name + " -> ";
+    return chain + last;
+}
+
+// chain holds the scenes that name this one as their base, outermost first.
 void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>& roots,
-                   const std::filesystem::path& scenesDir, const std::string& name, int depth) {
-    if (depth > 8) throw LoadError(name, "", "base", "bases nest too deep (a loop?)");
+                   const std::filesystem::path& scenesDir, const std::string& name, std::vector<std::string>& chain) {
     const std::filesystem::path file = scenesDir / (name + ".json");
     const Json& scene = ctx.engine().assets().SceneFile(file);
     const std::string shown = "scenes/" + name + ".json";
@@ -331,8 +351,15 @@ void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>
         ctx.key = "base";
         if (!scene["base"].is_string()) ctx.Fail("expected the name of a scene");
         const std::string base = scene["base"].get<std::string>();
-        if (!std::filesystem::is_regular_file(scenesDir / (base + ".json"))) ctx.Fail("no scene '" + base + "'");
-        LoadSceneInto(builder, ctx, roots, scenesDir, base, depth + 1);
+        if (!Assets::IsContentPath(base)) ctx.Fail("the base " + Quoted(base) + " is not a scene of the content folder");
+        if (!std::filesystem::is_regular_file(scenesDir / (base + ".json"))) ctx.Fail("no scene " + Quoted(base));
+        chain.push_back(name);
+        if (std::find(chain.begin(), chain.end(), base) != chain.end())
+            ctx.Fail("scenes are each other's bases: " + Chain(chain, base));
+        if (chain.size() > MaxBaseDepth)
+            ctx.Fail("bases nest deeper than " + std::to_string(MaxBaseDepth) + ": " + Chain(chain, base));
+        LoadSceneInto(builder, ctx, roots, scenesDir, base, chain);
+        chain.pop_back();
         ctx.file = shown;
     }
     if (!scene.contains("objects")) return;
@@ -365,7 +392,8 @@ std::vector<GameObject*> SceneLoader::LoadScene(Engine& engine, const std::files
     BuildContext ctx(engine, &roots);
     Builder builder(ctx);
     try {
-        LoadSceneInto(builder, ctx, roots, scenesDir, name, 0);
+        std::vector<std::string> chain;
+        LoadSceneInto(builder, ctx, roots, scenesDir, name, chain);
         ctx.ResolveAll();
     } catch (...) {
         for (GameObject* root : roots) engine.DeleteDetached(*root);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Quote.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/Log.h"
 
@@ -43,7 +44,7 @@ void SceneManager::Request(const std::string& name, const std::shared_ptr<AsyncO
     // Names may come from outside (a typed level name): only scenes of the content load, and a
     // name is never turned into a path before it is found in that list.
     if (!Exists(name)) {
-        const std::string why = "scene '" + name + "' is not in the content";
+        const std::string why = "scene " + Quoted(name) + " is not in the content";
         Log::Warning(why + "; nothing loads");
         if (op) Finish(*op, why);
         return;
@@ -96,13 +97,13 @@ void SceneManager::Finish(AsyncOperation& op, std::string error) {
 // The new scene is built before the old one goes, so that a content error leaves the running
 // scene, its managers and its way out in place.
 std::optional<std::string> SceneManager::LoadNow(const std::string& name) {
-    if (!Exists(name)) return "scene '" + name + "' is not in the content";
+    if (!Exists(name)) return "scene " + Quoted(name) + " is not in the content";
     std::vector<GameObject*> roots;
     try {
         roots = SceneLoader::LoadScene(engine_, scenesDir_, name);
     } catch (const LoadError& e) {
         lastError_ = e.what();
-        Log::Error(std::string("scene load failed: ") + e.what() + (active_.empty() ? "" : "; '" + active_ + "' goes on"));
+        Log::Error(std::string("scene load failed: ") + e.what() + (active_.empty() ? "" : "; " + Quoted(active_) + " goes on"));
         return lastError_;
     }
     unloading_ = true;

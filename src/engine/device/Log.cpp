@@ -11,6 +11,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<LogSink*> sinks;
+    std::vector<LogSink*> observers;
     LogLevel stderrLevel = LogLevel::Info;
 };
 
@@ -36,6 +37,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
     LogState& state = State();
     std::lock_guard lock(state.mutex);
+    for (LogSink* observer : state.observers) observer->Receive(line);
     if (!state.sinks.empty()) {
         state.sinks.back()->Receive(line);
         return;
@@ -61,6 +63,18 @@ void Log::RemoveSink(LogSink* sink) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::erase(state.sinks, sink);
+}
+
+void Log::AddObserver(LogSink* observer) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.observers.push_back(observer);
+}
+
+void Log::RemoveObserver(LogSink* observer) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase(state.observers, observer);
 }
 
 } // namespace eng

@@ -35,6 +35,10 @@ public:
 
     static void InstallSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
+    // An observer hears every line as well, whatever sink or console the line goes to: how a
+    // program learns that its run logged an error without taking the lines from anyone.
+    static void AddObserver(LogSink* observer);
+    static void RemoveObserver(LogSink* observer);
 };
 
 } // namespace eng

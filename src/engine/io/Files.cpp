@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,13 +95,44 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// A name no other writer in this or another process uses at the same moment.
+constexpr std::string_view TempMarker = ".tmp.";
+
+// A name no other writer in this or another process uses at the same moment:
+// ".<file>.tmp.<process id>.<count>".
 std::filesystem::path TempPathFor(const std::filesystem::path& file) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = "." + file.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
-                             std::to_string(counter.fetch_add(1));
+    const std::string name = "." + file.filename().string() + std::string(TempMarker) + std::to_string(::getpid()) +
+                             "." + std::to_string(counter.fetch_add(1));
     return file.parent_path() / name;
 }
+
+// The process that wrote a temporary file, from its name; 0 when the name is not one of ours.
+pid_t WriterOf(const std::string& name) {
+    const size_t marker = name.rfind(TempMarker);
+    if (name.empty() || name[0] != '.' || marker == std::string::npos) {
+        return 0;
+    }
+    const std::string_view rest = std::string_view(name).substr(marker + TempMarker.size());
+    const size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size()) {
+        return 0;
+    }
+    long pid = 0;
+    for (const char c : rest.substr(0, dot)) {
+        if (c < '0' || c > '9' || pid > 1'000'000'000) {
+            return 0;
+        }
+        pid = pid * 10 + (c - '0');
+    }
+    for (const char c : rest.substr(dot + 1)) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+    }
+    return static_cast<pid_t>(pid);
+}
+
+bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 std::filesystem::path SetAsideName(const std::filesystem::path& file, int number) {
     return file.string() + ".corrupt" + (number == 1 ? "" : "." + std::to_string(number));
@@ -166,6 +198,19 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::
     }
     SyncDirectory(file.parent_path());
     return true;
+}
+
+int SweepTemporaries(const std::filesystem::path& dir) {
+    int removed = 0;
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, code)) {
+        const pid_t writer = WriterOf(entry.path().filename().string());
+        std::error_code kind;
+        if (writer > 0 && entry.is_regular_file(kind) && !Running(writer) && ::unlink(entry.path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool Exists(const std::filesystem::path& file) {

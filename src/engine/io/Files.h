@@ -15,6 +15,9 @@ namespace eng::files {
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, std::string* error = nullptr);
 // Atomic replace; false (with a reason in error) when the write failed, the old file is then whole.
 [[nodiscard]] bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error = nullptr);
+// Removes the temporary files of atomic replaces in dir that a process killed mid-write left
+// behind (those of processes still running are theirs to finish). The number removed.
+int SweepTemporaries(const std::filesystem::path& dir);
 // True when a regular file (or a link to one) is there.
 bool Exists(const std::filesystem::path& file);
 // True when the file is gone afterwards, including when it never existed.

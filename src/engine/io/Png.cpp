@@ -16,6 +16,37 @@ static_assert(sizeof(Rgba) == 4, "pixels are handed to the codec as packed RGBA 
 
 constexpr std::array<uint8_t, 8> PngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
+uint32_t BigEndian32(const uint8_t* at) {
+    return (uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) | (uint32_t{at[2]} << 8) | uint32_t{at[3]};
+}
+
+// What makes the file unfit to decode, found from its chunks alone: the codec would allocate
+// whatever size the header claims, and copies an empty image data chunk from a null pointer.
+std::optional<std::string> ChunkProblem(const std::vector<uint8_t>& bytes) {
+    size_t at = PngSignature.size();
+    bool header = false;
+    while (at + 12 <= bytes.size()) { // length, type and checksum
+        const uint32_t length = BigEndian32(&bytes[at]);
+        const std::string type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        if (length > bytes.size() - at - 12) return "the " + type + " chunk runs past the end of the file";
+        const uint8_t* data = &bytes[at + 8];
+        if (!header) {
+            if (type != "IHDR" || length != 13) return std::string("the file does not start with its header chunk");
+            header = true;
+            const uint32_t width = BigEndian32(data);
+            const uint32_t height = BigEndian32(data + 4);
+            if (width > MaxImageSide || height > MaxImageSide)
+                return "the image is " + std::to_string(width) + " x " + std::to_string(height) +
+                       " pixels; images are at most " + std::to_string(MaxImageSide) + " x " +
+                       std::to_string(MaxImageSide);
+        }
+        if (type == "IDAT" && length == 0) return std::string("an image data chunk is empty");
+        if (type == "IEND") return std::nullopt;
+        at += 12 + length;
+    }
+    return std::string(header ? "the file ends before its end chunk" : "the file has no header chunk");
+}
+
 std::optional<Image> Fail(std::string* error, const std::string& message) {
     if (error) {
         *error = message;
@@ -62,6 +93,9 @@ std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes, std::string* e
     }
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
         return Fail(error, "PNG image too large");
+    }
+    if (const std::optional<std::string> problem = ChunkProblem(bytes)) {
+        return Fail(error, "not a usable PNG image: " + *problem);
     }
     int width = 0;
     int height = 0;

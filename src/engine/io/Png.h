@@ -23,6 +23,10 @@ struct Image {
     Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// Larger images are refused from their header, before any memory is taken for their pixels:
+// far beyond any picture the game draws or reads.
+constexpr int MaxImageSide = 8192;
+
 // Reads a PNG file; on failure returns nothing and fills error (when given).
 [[nodiscard]] std::optional<Image> ReadPng(const std::filesystem::path& file, std::string* error = nullptr);
 [[nodiscard]] std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);

@@ -12,8 +12,11 @@ namespace board {
 
 namespace {
 
-// Every slot the image uses must hold a template: an empty one stops the scene load, naming it.
-void CheckSlotsInUse(LevelLoader& loader, eng::LoadContext& ctx) {
+// The image must be a board's size, and every slot it uses must hold a template: an empty one
+// stops the scene load, naming it.
+void CheckLevelImage(LevelLoader& loader, eng::LoadContext& ctx) {
+    if (!loader.levelTexture) return;
+    if (const std::optional<std::string> size = LevelLoader::SizeProblem(*loader.levelTexture)) ctx.Fail(*size);
     const std::optional<std::string_view> empty = loader.EmptySlotInUse();
     if (!empty) return;
     ctx.key = ctx.key.substr(0, ctx.key.rfind('.') + 1) + std::string(*empty);
@@ -23,11 +26,20 @@ void CheckSlotsInUse(LevelLoader& loader, eng::LoadContext& ctx) {
 } // namespace
 
 MUD_COMPONENT(LevelLoader) {
-    t.Field("levelTexture", &LevelLoader::levelTexture, CheckSlotsInUse)
+    t.Field("levelTexture", &LevelLoader::levelTexture, CheckLevelImage)
         .Field("nullreference", &LevelLoader::nullreference);
     for (size_t i = 0; i < ColorTable::Slots().size(); ++i)
         t.FieldAt(std::string(ColorTable::Slots()[i].name),
                   [i](LevelLoader& loader) -> eng::Template& { return loader.slots[i]; });
+}
+
+std::optional<std::string> LevelLoader::SizeProblem(const eng::Image& image) {
+    const std::string size = std::to_string(image.width) + " x " + std::to_string(image.height);
+    if (image.width <= 0 || image.height <= 0) return "the level image is empty (" + size + " pixels)";
+    if (image.width > MaxImageSide || image.height > MaxImageSide)
+        return "the level image is " + size + " pixels; a level is at most " + std::to_string(MaxImageSide) +
+               " x " + std::to_string(MaxImageSide);
+    return std::nullopt;
 }
 
 const eng::Template& LevelLoader::GetTileBasedOnColor(eng::Rgba color) const {
@@ -48,6 +60,10 @@ void LevelLoader::Start() {
     if (!levelTexture || !world) {
         eng::Log::Error(std::string("LevelLoader: no board is built without ") +
                         (world ? "a level image" : "an object named World"));
+        return;
+    }
+    if (const std::optional<std::string> size = SizeProblem(*levelTexture)) {
+        eng::Log::Error("LevelLoader: " + *size);
         return;
     }
     if (const std::optional<std::string_view> empty = EmptySlotInUse()) {

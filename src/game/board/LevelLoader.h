@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/board/ColorTable.h"
@@ -21,6 +22,12 @@ public:
     std::array<eng::Template, ColorTable::SlotCount> slots;
 
     void Start() override;
+
+    // Every pixel becomes a tile: a board wider or taller than this is no level for a phone's
+    // screen, and would take the memory of millions of objects to build.
+    static constexpr int MaxImageSide = 256;
+    // Why the image can be no board (empty, or larger than MaxImageSide), if it can be none.
+    static std::optional<std::string> SizeProblem(const eng::Image& image);
 
     const eng::Template& GetTileBasedOnColor(eng::Rgba color) const;
     // The name of the first slot the image uses that holds no template, if any.

@@ -1,6 +1,7 @@
 #include "tools/levels/Board.h"
 
 #include "game/board/ColorTable.h"
+#include "game/board/LevelLoader.h"
 
 namespace levels {
 
@@ -24,8 +25,13 @@ std::optional<Board> Board::FromImage(const eng::Image& image, std::string* erro
     board.width = image.width;
     board.height = image.height;
     const size_t cellCount = static_cast<size_t>(image.width) * image.height;
-    if (cellCount == 0 || image.pixels.size() != cellCount) {
-        Fail(error, "the level image is empty");
+    if (const std::optional<std::string> size = board::LevelLoader::SizeProblem(image)) {
+        Fail(error, *size);
+        return std::nullopt;
+    }
+    if (image.pixels.size() != cellCount) {
+        Fail(error, "the level image holds " + std::to_string(image.pixels.size()) + " pixels, not " +
+                        std::to_string(cellCount));
         return std::nullopt;
     }
     board.kinds.resize(cellCount);

@@ -12,9 +12,14 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/core/Quote.h"
+#include "engine/device/Log.h"
 #include "engine/io/DataDir.h"
+#include "engine/io/Files.h"
 #include "engine/io/Png.h"
 #include "engine/ui/UiSystem.h"
+#include "tools/levels/Board.h"
+#include "tools/levels/StopGraph.h"
 
 namespace sim {
 
@@ -40,11 +45,21 @@ std::optional<std::string> PlaceOnStart(const eng::Image& image, eng::GameObject
     return std::nullopt;
 }
 
+// A board the animal can slide off never comes to rest: say so before playing. Only images the
+// level tools can read are judged; the game may know pieces the tools do not model yet.
+std::optional<std::string> OpenBoard(const eng::Image& image) {
+    const std::optional<levels::Board> board = levels::Board::FromImage(image);
+    std::string error;
+    if (board && !levels::StopGraph::Build(*board, &error)) return error;
+    return std::nullopt;
+}
+
 // The shared level base with the given image in the board builder, the animal on the start cell.
 std::optional<std::string> LoadLevelImage(eng::HeadlessRunner& runner, const std::filesystem::path& file) {
     std::string why;
     auto image = eng::ReadPng(file, &why);
-    if (!image) return file.string() + ": " + why;
+    if (!image) return why;
+    if (auto size = board::LevelLoader::SizeProblem(*image)) return file.string() + ": " + *size;
     eng::Engine& engine = runner.engine();
     std::vector<eng::GameObject*> roots;
     try {
@@ -65,15 +80,18 @@ std::optional<std::string> LoadLevelImage(eng::HeadlessRunner& runner, const std
     if (!loader || !player) return fail("the level base has no LevelLoader or no Player");
     loader->levelTexture = std::make_shared<eng::Image>(std::move(*image));
     if (auto empty = loader->EmptySlotInUse())
-        return fail(file.string() + ": colour slot '" + std::string(*empty) + "' is not in the standard palette");
+        return fail(file.string() + ": the image uses the colour slot " + eng::Quoted(*empty) + ", for which " +
+                    LevelBase + " holds no template");
     if (auto bad = PlaceOnStart(*loader->levelTexture, *player)) return fail(file.string() + ": " + *bad);
+    if (auto open = OpenBoard(*loader->levelTexture)) return fail(file.string() + ": " + *open);
     engine.EnterScene(roots);
     return std::nullopt;
 }
 
 class Driver {
 public:
-    Driver(eng::HeadlessRunner& runner, const SimOptions& options) : runner_(runner), options_(options) {}
+    Driver(eng::HeadlessRunner& runner, const SimOptions& options, std::string shown)
+        : runner_(runner), options_(options), shown_(std::move(shown)) {}
 
     std::optional<std::string> Play() {
         runner_.RunFrames(WarmUpFrames);
@@ -127,12 +145,27 @@ private:
     }
 
     std::string Stuck(char token) const {
-        return std::string("the animal did not come to rest within ") + std::to_string(options_.settleLimit) +
-               " frames (at swipe " + token + ")";
+        return shown_ + ": the animal did not come to rest within " + std::to_string(options_.settleLimit) +
+               " frames (at swipe " + token + "); is the board open?";
     }
 
     eng::HeadlessRunner& runner_;
     const SimOptions& options_;
+    std::string shown_; // the scene or image, for messages
+};
+
+// The error lines logged while it lives: a run that logged one (a save that failed, a piece
+// that found no partner) did not go as the level designer meant, whatever else it reports.
+class ErrorTally : public eng::LogSink {
+public:
+    ErrorTally() { eng::Log::AddObserver(this); }
+    ~ErrorTally() override { eng::Log::RemoveObserver(this); }
+    ErrorTally(const ErrorTally&) = delete;
+    ErrorTally& operator=(const ErrorTally&) = delete;
+    void Receive(const eng::LogLine& line) override {
+        if (line.level == eng::LogLevel::Error) errors.push_back(line.text);
+    }
+    std::vector<std::string> errors;
 };
 
 SimResult Report(const std::string& scene) {
@@ -168,24 +201,40 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
         return std::optional<SimResult>();
     };
     if (options.scene.empty() == options.levelImage.empty()) return fail("give either a scene or a level image");
-    eng::DataDir::SetOverride(options.dataDir);
-    eng::HeadlessRunner runner(options.contentDir);
-    runner.SetFrameTime(options.frameTime);
-    runner.engine().scenes().HoldLoads(true);
-    std::optional<std::string> loadError =
-        options.scene.empty() ? LoadLevelImage(runner, options.levelImage) : runner.LoadScene(options.scene);
+    if (!(options.frameTime >= MinFrameTime && options.frameTime <= MaxFrameTime))
+        return fail("the frame time must be from " + std::to_string(MinFrameTime) + " to " +
+                    std::to_string(MaxFrameTime) + " seconds");
+    if (options.extraFrames < 0 || options.extraFrames > MaxExtraFrames)
+        return fail("the frames after the script must be from 0 to " + std::to_string(MaxExtraFrames));
     const std::string shown = options.scene.empty() ? options.levelImage.filename().string() : options.scene;
-    if (loadError) {
+    auto failedLoad = [&](std::string why) {
         SimResult failed;
         failed.scene = shown;
-        failed.loadError = std::move(loadError);
+        failed.loadError = std::move(why);
         return failed;
+    };
+    eng::DataDir::SetOverride(options.dataDir);
+    // What killed runs left half-written there would lie beside the save for ever.
+    eng::files::SweepTemporaries(options.dataDir);
+    ErrorTally tally;
+    std::optional<eng::HeadlessRunner> runner;
+    try {
+        runner.emplace(options.contentDir);
+    } catch (const eng::LoadError& e) { // the content's build list
+        return failedLoad(e.what());
     }
-    Driver driver(runner, options);
+    runner->SetFrameTime(options.frameTime);
+    runner->engine().scenes().HoldLoads(true);
+    if (std::optional<std::string> loadError =
+            options.scene.empty() ? LoadLevelImage(*runner, options.levelImage) : runner->LoadScene(options.scene))
+        return failedLoad(std::move(*loadError));
+    Driver driver(*runner, options, shown);
     const std::optional<std::string> playError = driver.Play();
-    runner.engine().ApplicationQuit();
+    runner->engine().ApplicationQuit();
     if (playError) return fail(*playError);
-    return Report(shown);
+    SimResult result = Report(shown);
+    result.errors = std::move(tally.errors);
+    return result;
 }
 
 nlohmann::ordered_json ToJson(const SimResult& r) {
@@ -202,6 +251,7 @@ nlohmann::ordered_json ToJson(const SimResult& r) {
     j["nextScene"] = r.nextScene;
     j["next"] = r.next ? nlohmann::ordered_json(*r.next) : nlohmann::ordered_json(nullptr);
     j["error"] = r.loadError ? nlohmann::ordered_json(*r.loadError) : nlohmann::ordered_json(nullptr);
+    j["errors"] = r.errors;
     return j;
 }
 

@@ -12,6 +12,11 @@
 
 namespace sim {
 
+// The bounds of a run's numbers, beyond which it is refused.
+constexpr float MinFrameTime = 1e-4f;
+constexpr float MaxFrameTime = 0.5f;
+constexpr int MaxExtraFrames = 10'000'000;
+
 struct SimOptions {
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;        // the game-data file lives here
@@ -39,10 +44,12 @@ struct SimResult {
     std::string nextScene;
     std::optional<std::string> next;      // the scene a change started during the run would load
     std::optional<std::string> loadError; // the level could not be built, and nothing was played
+    std::vector<std::string> errors;      // error lines logged during the run (a failed save...)
 };
 
 // Runs the level. A scene or level image that cannot be built gives a result that says why; on
-// bad options or a script that cannot be played it returns nothing and fills error.
+// bad options or a script that cannot be played it returns nothing and fills error. The game data
+// is in options.dataDir, where temporaries that killed runs left are swept first.
 [[nodiscard]] std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error);
 // The one-line JSON report of mudslide-sim.
 nlohmann::ordered_json ToJson(const SimResult& result);

@@ -16,7 +16,11 @@ struct Step {
     float seconds = 0;   // Wait
 };
 
-// Any token that is none of the three kinds is an error naming the token.
+// Longer than any level needs, and short enough that its frames stay countable at any frame time.
+constexpr float MaxWaitSeconds = 600;
+
+// Any token that is none of the three kinds, or a wait that is not a number of seconds from 0 to
+// MaxWaitSeconds, is an error naming the token.
 [[nodiscard]] std::optional<std::vector<Step>> ParseScript(std::string_view text, std::string* error = nullptr);
 
 } // namespace sim

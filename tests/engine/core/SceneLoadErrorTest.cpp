@@ -11,12 +11,13 @@ namespace test {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct LoadErrorCase {
     const char* name;
     std::map<std::string, std::string> files; // scenes/broken.json is the one loaded
     const char* file;
-    const char* object;
+    std::string object;
     const char* key;
     const char* reason;
 };
@@ -28,6 +29,24 @@ std::string OneObject(const std::string& components) {
 }
 
 const char* const Base = "scenes/broken-base.json";
+
+constexpr int TooDeep = 20000;
+
+// An object "n" holding one child "n", and so on, depth objects in all.
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "n"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return R"({"objects": [)" + text + "]}";
+}
+
+// The path of the object that asks for children one level deeper than the loader builds.
+std::string DeepestPath() {
+    std::string path = "n";
+    for (int i = 0; i < 64; ++i) path += "/n";
+    return path;
+}
 
 const LoadErrorCase LoadErrorCases[] = {
     {"UnknownComponentType",
@@ -82,7 +101,27 @@ const LoadErrorCase LoadErrorCases[] = {
     {"LayerOutOfRange", {{"scenes/broken.json", R"({"objects": [{"name": "Coin", "layer": 32}]})"}},
      "scenes/broken.json", "Coin", "layer", "0..31"},
     {"UnknownSceneKey", {{"scenes/broken.json", R"({"objetcs": []})"}}, "scenes/broken.json", "", "objetcs", "unknown key"},
-    {"NotJson", {{"scenes/broken.json", R"({"objects": [)"}}, "scenes/broken.json", "", "", "not valid JSON"},
+    {"NotJson", {{"scenes/broken.json", R"({"objects": [)"}}, "scenes/broken.json", "", "", "not valid JSON at line 1"},
+    {"NotJsonOnALaterLine", {{"scenes/broken.json", "{\n  \"objects\": [\n    {\"name\": \"A\"},,\n  ]\n}"}},
+     "scenes/broken.json", "", "", "not valid JSON at line 3, column 19: syntax error"},
+    {"TemplateIncludingItself",
+     {{"scenes/broken.json", R"({"objects": [{"name": "Wall", "template": "tiles/loop"}]})"},
+      {"templates/tiles/loop.json", R"({"name": "Loop", "children": [{"name": "Again", "template": "tiles/loop"}]})"}},
+     "scenes/broken.json", "Wall", "template", "templates include each other: tiles/loop -> tiles/loop"},
+    {"TemplatesIncludingEachOtherThroughAField",
+     {{"scenes/broken.json", R"({"objects": [{"name": "Wall", "template": "tiles/a"}]})"},
+      {"templates/tiles/a.json", R"({"name": "A", "children": [{"name": "B", "template": "tiles/b"}]})"},
+      {"templates/tiles/b.json", R"({"name": "B", "components": {"FieldSampler": {"prefab": {"template": "tiles/a"}}}})"}},
+     "scenes/broken.json", "Wall", "template", "templates include each other: tiles/a -> tiles/b -> tiles/a"},
+    {"ChildrenNestedTooDeep", {{"scenes/broken.json", NestedObjects(TooDeep)}}, "scenes/broken.json", DeepestPath(),
+     "children", "objects nest deeper than 64 levels"},
+    {"AbsoluteBase", {{"scenes/broken.json", R"({"base": "/tmp/x"})"}}, "scenes/broken.json", "", "base",
+     "the base '/tmp/x' is not a scene of the content folder"},
+    {"BaseOutsideTheContent", {{"scenes/broken.json", R"({"base": "../../x"})"}, {"x.json", R"({"objects": []})"}},
+     "scenes/broken.json", "", "base", "the base '../../x' is not a scene of the content folder"},
+    {"BasesInALoop",
+     {{"scenes/broken.json", R"({"base": "broken-base"})"}, {Base, R"({"base": "broken"})"}},
+     Base, "", "base", "scenes are each other's bases: broken -> broken-base -> broken"},
     {"MissingBase", {{"scenes/broken.json", R"({"base": "nothing"})"}}, "scenes/broken.json", "", "base",
      "no scene 'nothing'"},
     {"ErrorInsideTheBase",
@@ -118,6 +157,7 @@ TEST_P(SceneLoadErrors, StopTheLoadNamingTheFileTheObjectAndTheKey) {
         EXPECT_EQ(e.object(), c.object);
         EXPECT_EQ(e.key(), c.key);
         EXPECT_THAT(e.what(), HasSubstr(c.reason));
+        EXPECT_THAT(e.what(), Not(HasSubstr("json.exception"))) << "faults are told in the loader's words";
 
         eng::LogCapture log;
         const auto reported = runner.LoadScene("broken");

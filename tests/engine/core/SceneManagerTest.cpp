@@ -239,7 +239,7 @@ TEST(SceneNames, ANameOutsideTheContentsSceneListIsRefusedAndNeverReadAsAPath) {
     ASSERT_FALSE(runner.LoadScene("real"));
 
     eng::LogCapture log;
-    for (const std::string name : {"../outside", "Nope", "", "scenes/real", "real.json"}) {
+    for (const std::string name : {"../outside", "Nope", "", "scenes/real", "real.json", "Nope\n[error] forged"}) {
         EXPECT_TRUE(runner.LoadScene(name)) << name;
         scenes.LoadScene(name);
         EXPECT_FALSE(scenes.loadPending()) << name;
@@ -250,6 +250,8 @@ TEST(SceneNames, ANameOutsideTheContentsSceneListIsRefusedAndNeverReadAsAPath) {
         EXPECT_EQ(runner.engine().Find("Outside"), nullptr) << name;
     }
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "'../outside' is not in the content"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, R"('Nope\n[error] forged' is not in the content)"))
+        << "a name from outside cannot break the log into lines of its own";
 }
 
 } // namespace test

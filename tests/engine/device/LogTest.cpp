@@ -66,6 +66,29 @@ TEST(Log, TheNewestCaptureHearsInsteadOfStderr) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[info] four\n");
 }
 
+// Keeps what it hears, like a capture, but as an observer.
+class Observer : public eng::LogSink {
+public:
+    Observer() { Log::AddObserver(this); }
+    ~Observer() override { Log::RemoveObserver(this); }
+    void Receive(const LogLine& line) override { lines.push_back(line); }
+    std::vector<LogLine> lines;
+};
+
+TEST(Log, AnObserverHearsEveryLineAndTakesNoneFromTheCaptureOrTheConsole) {
+    testing::internal::CaptureStderr();
+    Observer observer;
+    Log::Error("to the console");
+    {
+        LogCapture capture;
+        Log::Debug("to the capture");
+        EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Debug, "to the capture"}}));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] to the console\n");
+    EXPECT_EQ(observer.lines,
+              (std::vector<LogLine>{{LogLevel::Error, "to the console"}, {LogLevel::Debug, "to the capture"}}));
+}
+
 TEST(Log, LinesFromManyThreadsAreAllKept) {
     LogCapture capture;
     std::vector<std::thread> threads;

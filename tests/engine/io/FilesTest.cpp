@@ -6,6 +6,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 
 namespace {
@@ -163,6 +165,38 @@ TEST(Files, SetAsideNumbersItsCopiesAndNeverReplacesOne) {
     std::string error;
     EXPECT_FALSE(eng::files::SetAside(file, &error)) << "nothing left to move";
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+}
+
+// A process id that was in use a moment ago and is free now.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Files, SweepRemovesOnlyTheTemporariesOfEndedWriters) {
+    TempDir dir;
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getpid());
+    const std::string left = ".save.json.tmp." + ended + ".0";
+    const std::vector<std::string> kept = {
+        "save.json",
+        ".save.json.tmp." + running + ".3",  // still being written
+        "save.json.tmp." + ended + ".0",     // not a hidden temporary of ours
+        ".save.json.tmp." + ended + "x.0",   // no process id
+        ".save.json.tmp." + ended,           // no count
+        ".notes.tmp.",
+    };
+    TempDir::WriteFile(dir / left, "half a save");
+    for (const std::string& name : kept) TempDir::WriteFile(dir / name, "x");
+    std::filesystem::create_directory(dir / (".prefs.json.tmp." + ended + ".1"));
+
+    EXPECT_EQ(eng::files::SweepTemporaries(dir.Path()), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / left));
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / (".prefs.json.tmp." + ended + ".1"))) << "only files go";
+    EXPECT_EQ(eng::files::SweepTemporaries(dir / "missing"), 0);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/io/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -78,6 +80,47 @@ TEST(Png, BadInputIsReportedNotDecoded) {
         EXPECT_FALSE(eng::DecodePng(bytes, &error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
+}
+
+// The picture with one more chunk before its first image data chunk (the checksum is not read).
+std::vector<uint8_t> WithChunkBeforeData(const std::string& type, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> png = PictureTopRowRedGreen();
+    const std::string idat = "IDAT";
+    const auto at = std::search(png.begin(), png.end(), idat.begin(), idat.end()) - 4;
+    std::vector<uint8_t> chunk{0, 0, 0, static_cast<uint8_t>(data.size())};
+    chunk.insert(chunk.end(), type.begin(), type.end());
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    chunk.insert(chunk.end(), 4, 0);
+    png.insert(at, chunk.begin(), chunk.end());
+    return png;
+}
+
+// The picture's header claiming another size.
+std::vector<uint8_t> ClaimingSize(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> png = PictureTopRowRedGreen();
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+    }
+    return png;
+}
+
+TEST(Png, FilesTheCodecCannotTakeSafelyAreRefusedBeforeDecoding) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty image data chunk", WithChunkBeforeData("IDAT", {}), "an image data chunk is empty"},
+        {"wider than any image", ClaimingSize(eng::MaxImageSide + 1, 2), "is 8193 x 2 pixels; images are at most"},
+        {"taller than any image", ClaimingSize(2, 100000), "is 2 x 100000 pixels"},
+    };
+    for (const auto& [name, bytes, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(eng::DecodePng(bytes, &error)) << name;
+        EXPECT_NE(error.find(reason), std::string::npos) << name << ": " << error;
+    }
+    EXPECT_TRUE(eng::DecodePng(WithChunkBeforeData("tEXt", {'a', 0, 'b'}))) << "other chunks are no fault";
 }
 
 TEST(Png, FileErrorsNameTheFile) {
