@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/io/DataDir.h"
+#include "engine/io/Files.h"
 #include "game/board/Settled.h"
 #include "VerboseFlag.h"
 
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
         options.swipes = std::move(*script);
     }
     if (!dataDir.empty()) eng::DataDir::SetOverride(dataDir);
+    // A game killed while it saved left its half-written file beside the save.
+    eng::files::SweepTemporaries(eng::DataDir::Path());
     eng::Assets::SetContentDir(content);
     options.readyForSwipe = board::Settled;
     try {
