@@ -39,12 +39,23 @@ int Compile(const fs::path& drawing, const fs::path& output) {
         return Error("cannot read " + drawing.string());
     }
     std::string error;
-    const std::optional<eng::Image> image = LevelDrawing::Compile(*text, &error);
-    if (!image) {
+    const std::optional<CompiledLevel> level = LevelDrawing::Compile(*text, &error);
+    if (!level) {
         return Error(drawing.string() + ": " + error);
     }
-    if (!eng::WritePng(output, *image, &error)) {
+    if (!eng::WritePng(output, level->image, &error)) {
         return Error("cannot write " + output.string() + ": " + error);
+    }
+    // A drawing that no longer sets objects must not leave its old ones beside the image.
+    const fs::path objects = LevelDrawing::ObjectsFileOf(output);
+    std::error_code removed;
+    if (level->objects.empty()) {
+        fs::remove(objects, removed);
+    } else if (!eng::files::WriteAtomic(objects, level->objects, &error)) {
+        return Error("cannot write " + objects.string() + ": " + error);
+    }
+    if (removed) {
+        return Error("cannot remove " + objects.string() + ": " + removed.message());
     }
     return 0;
 }

@@ -13,11 +13,11 @@ eng::Image ImageOf(const std::vector<std::string>& rows) {
         text += row + "\n";
     }
     std::string error;
-    const std::optional<eng::Image> image = LevelDrawing::Compile(text, &error);
-    if (!image) {
+    const std::optional<CompiledLevel> level = LevelDrawing::Compile(text, &error);
+    if (!level) {
         throw std::runtime_error("bad test drawing: " + error);
     }
-    return *image;
+    return level->image;
 }
 
 StopGraph GraphOf(const std::vector<std::string>& rows) {

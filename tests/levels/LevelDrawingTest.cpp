@@ -13,9 +13,11 @@ eng::Rgba Slot(const char* name) {
 }
 
 TEST(LevelDrawing, TopRowOfTheDrawingIsTheTopOfTheImage) {
-    const std::optional<eng::Image> image =
+    const std::optional<CompiledLevel> level =
         LevelDrawing::Compile("; two rows\r\nlegend\r\n# preto\r\nS verde10_00\r\no amarelo10_00\r\nboard\r\nS#\r\n#o\r\n\r\n");
-    ASSERT_TRUE(image);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->objects, "") << "a drawing without objects has no objects file";
+    const eng::Image* image = &level->image;
     EXPECT_EQ(2, image->width);
     EXPECT_EQ(2, image->height);
     EXPECT_EQ(Slot("verde10_00"), image->At(0, 1)); // top left
@@ -45,6 +47,64 @@ TEST(LevelDrawing, ReportsWhereADrawingIsWrong) {
     }
 }
 
+// Three portals on a small board: a character drawn once is a cell, (column,row) counts from the
+// bottom left, and a character drawn on several cells sets them all.
+constexpr const char* PortalDrawing = "legend\n# preto\n. cinza50\nS verde10_00\nA ciano10_00\nB ciano10_00\n"
+                                      "board\n#####\n#SA.#\n#..B#\n#####\n";
+
+TEST(LevelDrawing, ObjectsSetFieldsOfTheCellsTheyName) {
+    const std::string text = std::string(PortalDrawing) +
+                             "objects\n"
+                             "; the pair\n"
+                             "A Portal direction=down broPortal=@B trBroPortal=@B/Exit timeRessurgePlayer=0.9\n"
+                             "B Portal direction=left broPortal=@(2,2):Portal trBroPortal=@A/Exit\n"
+                             "(1,1)/Mud SquareMudInGame normalMud=\"materials/mud.json\"\n"
+                             ". Marker path=[@A @(3,1) [1, 0]] on=true\n";
+    std::string error;
+    const std::optional<CompiledLevel> level = LevelDrawing::Compile(text, &error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(level->objects,
+              "{\"cells\": [\n"
+              "  {\"cell\":[2,2],\"components\":{\"Portal\":{\"direction\":\"down\",\"broPortal\":\"@3,1\","
+              "\"trBroPortal\":\"@3,1/Exit\",\"timeRessurgePlayer\":0.9}}},\n"
+              "  {\"cell\":[3,1],\"components\":{\"Portal\":{\"direction\":\"left\",\"broPortal\":\"@2,2:Portal\","
+              "\"trBroPortal\":\"@2,2/Exit\"}}},\n"
+              "  {\"cell\":[1,1],\"object\":\"Mud\",\"components\":{\"SquareMudInGame\":{\"normalMud\":\"materials/mud.json\"}}},\n"
+              "  {\"cell\":[3,2],\"components\":{\"Marker\":{\"path\":[\"@2,2\",\"@3,1\",[1,0]],\"on\":true}}},\n"
+              "  {\"cell\":[1,1],\"components\":{\"Marker\":{\"path\":[\"@2,2\",\"@3,1\",[1,0]],\"on\":true}}},\n"
+              "  {\"cell\":[2,1],\"components\":{\"Marker\":{\"path\":[\"@2,2\",\"@3,1\",[1,0]],\"on\":true}}}\n"
+              "]}\n");
+}
+
+TEST(LevelDrawing, ReportsWhereObjectsAreWrong) {
+    struct Case {
+        const char* objects;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Z Portal direction=up\n", "line 13: 'Z' is not drawn on the board"},
+        {"(5,1) Portal direction=up\n", "line 13: (5,1) is not on the board, which is 5 by 4"},
+        {"(1) Portal direction=up\n", "line 13: (1) is not (column,row)"},
+        {"A Portal broPortal=@.\n", "line 13: '@.': '.' is drawn on 3 cells"},
+        {"A Portal broPortal=@Q\n", "line 13: 'Q' is not drawn on the board"},
+        {"A Portal\n", "line 13: expected field=value after Portal"},
+        {"A\n", "line 13: expected a component type"},
+        {"A Portal direction\n", "line 13: expected field=value, not 'direction'"},
+        {"A Portal direction=\n", "line 13: expected a value after ="},
+        {"A Portal a=1 a=2\n", "line 13: a is given twice"},
+        {"A Portal a=1\n; fine\nA Portal a=2\n", "line 15: Portal.a of (2, 2) is set on an earlier line too"},
+        {"A Portal path=[@B\n", "line 13: a list is not closed with ]"},
+        {"A Portal name=\"open\n", "line 13: a text is not closed"},
+        {"A? Portal a=1\n", "line 13: after the cell comes /path or a space"},
+        {"A Portal a=@B?\n", "line 13: '@B?': after the cell comes /path or :Type"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LevelDrawing::Compile(std::string(PortalDrawing) + "objects\n" + c.objects, &error)) << c.objects;
+        EXPECT_NE(std::string::npos, error.find(c.error)) << error;
+    }
+}
+
 TEST(LevelDrawing, ShippedDrawingsCompileToTheShippedImages) {
     const std::filesystem::path levels = test::ContentDir() / "levels";
     int compared = 0;
@@ -56,14 +116,17 @@ TEST(LevelDrawing, ShippedDrawingsCompileToTheShippedImages) {
         const std::optional<std::string> text = eng::files::ReadText(file.path());
         ASSERT_TRUE(text);
         std::string error;
-        const std::optional<eng::Image> compiled = LevelDrawing::Compile(*text, &error);
+        const std::optional<CompiledLevel> compiled = LevelDrawing::Compile(*text, &error);
         ASSERT_TRUE(compiled) << error;
         std::filesystem::path png = file.path();
-        const std::optional<eng::Image> shipped = eng::ReadPng(png.replace_extension(".png"), &error);
+        png.replace_extension(".png");
+        const std::optional<eng::Image> shipped = eng::ReadPng(png, &error);
         ASSERT_TRUE(shipped) << error;
-        EXPECT_EQ(shipped->width, compiled->width);
-        EXPECT_EQ(shipped->height, compiled->height);
-        EXPECT_TRUE(shipped->pixels == compiled->pixels);
+        EXPECT_EQ(shipped->width, compiled->image.width);
+        EXPECT_EQ(shipped->height, compiled->image.height);
+        EXPECT_TRUE(shipped->pixels == compiled->image.pixels);
+        const std::filesystem::path objects = LevelDrawing::ObjectsFileOf(png);
+        EXPECT_EQ(eng::files::ReadText(objects).value_or(""), compiled->objects) << objects;
         ++compared;
     }
     EXPECT_GE(compared, 4);

@@ -66,6 +66,7 @@ public:
 
     GameObject* templateRoot = nullptr;
     GameObject* current = nullptr;
+    const SceneLoader::Resolver* resolver = nullptr; // objects already in the scene, when set
 
     void Defer(std::function<void(LoadContext&)> fix) override {
         fixes_.push_back({std::move(fix), file, objectPath, key, current, reading_});
@@ -118,6 +119,7 @@ public:
     GameObject* Lookup(std::string_view path) {
         if (path == ".") return current;
         if (path.starts_with("./")) return Below(current, path.substr(2));
+        if (resolver) return (*resolver)(path);
         if (templateRoot) return Below(templateRoot, path);
         const size_t slash = path.find('/');
         const std::string_view rootName = path.substr(0, slash);
@@ -204,9 +206,10 @@ public:
         return *object;
     }
 
-    // The keys of an entry; an override's "remove" is the entry's own, not the object's.
-    void Apply(GameObject& object, const Json& spec, bool overriding) {
-        const std::string path = PathOf(object); // names and parents stay as they are while it is read
+    // The keys of an entry; an override's "remove" is the entry's own, not the object's. Errors name
+    // the object by its path, or by `shown` when given.
+    void Apply(GameObject& object, const Json& spec, bool overriding, const std::string* shown = nullptr) {
+        const std::string path = shown ? *shown : PathOf(object); // names and parents stay as they are while it is read
         for (auto& [keyText, value] : spec.items()) {
             const std::string_view key = keyText;
             At(object, path, keyText);
@@ -400,6 +403,21 @@ std::vector<GameObject*> SceneLoader::LoadScene(Engine& engine, const std::files
         throw;
     }
     return roots;
+}
+
+void SceneLoader::ApplyOverrides(Engine& engine, const std::string& file, const std::vector<LiveOverride>& overrides,
+                                 const Resolver& resolve) {
+    std::vector<GameObject*> none;
+    BuildContext ctx(engine, &none);
+    ctx.file = file;
+    ctx.resolver = &resolve;
+    Builder builder(ctx);
+    for (const LiveOverride& each : overrides) {
+        ctx.objectPath = each.shownPath;
+        if (!each.entry->is_object()) ctx.Fail("an entry must be a JSON object");
+        builder.Apply(*each.object, *each.entry, true, &each.shownPath);
+    }
+    ctx.ResolveAll();
 }
 
 GameObject& SceneLoader::LoadTemplate(Engine& engine, const std::filesystem::path& file, const std::string& path) {

@@ -15,7 +15,9 @@
 // one of its components); "." is the object being read and "./A/B" a path below it. Inside a
 // template, paths start at the template's root.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
@@ -32,6 +34,19 @@ public:
                                               const std::string& name);
     // Builds a template's prototype tree (never entering the scene); throws LoadError.
     static GameObject& LoadTemplate(Engine& engine, const std::filesystem::path& file, const std::string& path);
+    // Changes objects already in the scene the way a scene file's override entries change what its
+    // base built ("components", "children", "position"...; no "name"), before any reference of
+    // them resolves. The paths of references go to `resolve`, except "." and "./A", which still
+    // start at the object being changed. Errors name `file` and the entry's shownPath; throws
+    // LoadError.
+    struct LiveOverride {
+        GameObject* object;
+        const Json* entry;
+        std::string shownPath;
+    };
+    using Resolver = std::function<GameObject*(std::string_view path)>;
+    static void ApplyOverrides(Engine& engine, const std::string& file, const std::vector<LiveOverride>& overrides,
+                               const Resolver& resolve);
     // Reads fields of a shared record or any reflected value; throws LoadError.
     static void LoadFields(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx);
 };

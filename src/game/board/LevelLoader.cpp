@@ -5,6 +5,7 @@
 #include "game/board/ChildIndices.h"
 #include "game/board/ObjectNames.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Log.h"
 
@@ -23,11 +24,19 @@ void CheckLevelImage(LevelLoader& loader, eng::LoadContext& ctx) {
     ctx.Fail("the level image uses this colour slot but it holds no template");
 }
 
+// The drawing's objects must lie on the board: checked once the image is known too.
+void CheckObjectsOnBoard(LevelLoader& loader, eng::LoadContext& ctx) {
+    const std::optional<CellPath> outside = loader.ObjectOutsideImage();
+    if (!outside) return;
+    ctx.Fail("cell (" + std::to_string(outside->x) + ", " + std::to_string(outside->z) + ") is outside the level image");
+}
+
 } // namespace
 
 MUD_COMPONENT(LevelLoader) {
     t.Field("levelTexture", &LevelLoader::levelTexture, CheckLevelImage)
-        .Field("nullreference", &LevelLoader::nullreference);
+        .Field("nullreference", &LevelLoader::nullreference)
+        .Field("levelObjects", &LevelLoader::levelObjects, CheckObjectsOnBoard);
     for (size_t i = 0; i < ColorTable::Slots().size(); ++i)
         t.FieldAt(std::string(ColorTable::Slots()[i].name),
                   [i](LevelLoader& loader) -> eng::Template& { return loader.slots[i]; });
@@ -54,6 +63,43 @@ std::optional<std::string_view> LevelLoader::EmptySlotInUse() const {
     return std::nullopt;
 }
 
+std::optional<CellPath> LevelLoader::ObjectOutsideImage() const {
+    if (!levelObjects || !levelTexture) return std::nullopt;
+    for (const LevelObjects::Entry& entry : levelObjects->cells)
+        if (entry.x >= levelTexture->width || entry.z >= levelTexture->height) return CellPath{entry.x, entry.z, {}};
+    return std::nullopt;
+}
+
+void LevelLoader::SetLevelObjects(const std::vector<eng::Handle<eng::GameObject>>& tiles) const {
+    const int height = levelTexture->height;
+    auto objectAt = [&](int x, int z, std::string_view path) -> eng::GameObject* {
+        if (x >= levelTexture->width || z >= height) return nullptr;
+        eng::GameObject* tile = tiles[static_cast<size_t>(x) * height + z].Get();
+        if (!tile || path.empty()) return tile;
+        eng::Transform* below = tile->transform().Find(path);
+        return below ? &below->gameObject() : nullptr;
+    };
+    std::vector<eng::SceneLoader::LiveOverride> overrides;
+    for (const LevelObjects::Entry& entry : levelObjects->cells) {
+        const std::string place = LevelObjects::CellPathText(entry.x, entry.z, entry.object);
+        eng::GameObject* object = objectAt(entry.x, entry.z, entry.object);
+        if (!object) {
+            eng::Log::Error("LevelLoader: the level's objects name " + place + ", which the board does not hold");
+            return;
+        }
+        overrides.push_back({object, &entry.overrides, place});
+    }
+    try {
+        eng::SceneLoader::ApplyOverrides(eng::Engine::Get(), "the level's objects", overrides,
+                                         [&](std::string_view path) -> eng::GameObject* {
+                                             const std::optional<CellPath> cell = LevelObjects::ParseCellPath(path);
+                                             return cell ? objectAt(cell->x, cell->z, cell->below) : eng::Find(path);
+                                         });
+    } catch (const eng::LoadError& e) {
+        eng::Log::Error(std::string("LevelLoader: ") + e.what());
+    }
+}
+
 void LevelLoader::Start() {
     eng::GameObject* world = eng::Find(ObjectName::World);
     afilliete = world;
@@ -71,6 +117,10 @@ void LevelLoader::Start() {
         return;
     }
     const eng::Image& image = *levelTexture;
+    // The tiles wake once the whole board stands, placed and given the drawing's fields.
+    world->SetActive(false);
+    std::vector<eng::Handle<eng::GameObject>> tiles;
+    tiles.reserve(static_cast<size_t>(image.width) * image.height);
     for (int i = 0; i < image.width; ++i)
         for (int j = 0; j < image.height; ++j) {
             eng::GameObject& tile = eng::Instantiate(GetTileBasedOnColor(image.At(i, j)), &world->transform());
@@ -78,7 +128,10 @@ void LevelLoader::Start() {
             tile.SetStatic(true);
             if (eng::Transform* onTile = tile.transform().GetChild(TileChild::First))
                 onTile->gameObject().SetStatic(true);
+            tiles.emplace_back(&tile);
         }
+    if (levelObjects) SetLevelObjects(tiles);
+    world->SetActive(true);
 }
 
 } // namespace board

@@ -1,13 +1,17 @@
 #pragma once
 // Builds the board from the level image when the level starts: one tile per pixel, the tile chosen
-// by the pixel's colour, at world (column, 0, row) under the object named "World".
+// by the pixel's colour, at world (column, 0, row) under the object named "World". What the level's
+// drawing says of the objects on its cells (a portal's partner, a box's waypoints) is set on the
+// tiles before any of them wakes.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/board/ColorTable.h"
+#include "game/board/LevelObjects.h"
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 
@@ -20,6 +24,7 @@ public:
     eng::Handle<eng::GameObject> afilliete;
     // The colour slots (branco ... cinza07), in the order of the colour table.
     std::array<eng::Template, ColorTable::SlotCount> slots;
+    std::shared_ptr<LevelObjects> levelObjects; // optional
 
     void Start() override;
 
@@ -32,6 +37,11 @@ public:
     const eng::Template& GetTileBasedOnColor(eng::Rgba color) const;
     // The name of the first slot the image uses that holds no template, if any.
     std::optional<std::string_view> EmptySlotInUse() const;
+    // The first cell of levelObjects that lies outside the level image, if any.
+    std::optional<CellPath> ObjectOutsideImage() const;
+
+private:
+    void SetLevelObjects(const std::vector<eng::Handle<eng::GameObject>>& tiles) const;
 };
 
 } // namespace board

@@ -1,19 +1,19 @@
 #include "tools/levels/LevelDrawing.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cctype>
 #include <vector>
 
 #include "game/board/ColorTable.h"
+#include "tools/levels/DrawingObjects.h"
 
 namespace levels {
 
 namespace {
 
-struct Line {
-    int number;
-    std::string_view text;
-};
+using Line = DrawingLine;
 
 std::vector<Line> SplitLines(std::string_view text) {
     std::vector<Line> lines;
@@ -71,7 +71,12 @@ bool ReadLegendLine(const Line& line, Legend& legend, std::string* error) {
 
 } // namespace
 
-std::optional<eng::Image> LevelDrawing::Compile(std::string_view text, std::string* error) {
+std::filesystem::path LevelDrawing::ObjectsFileOf(const std::filesystem::path& image) {
+    std::filesystem::path objects = image;
+    return objects.replace_extension(".objects.json");
+}
+
+std::optional<CompiledLevel> LevelDrawing::Compile(std::string_view text, std::string* error) {
     const std::vector<Line> lines = SplitLines(text);
     Legend legend;
     size_t i = 0;
@@ -89,7 +94,9 @@ std::optional<eng::Image> LevelDrawing::Compile(std::string_view text, std::stri
         Fail(error, static_cast<int>(lines.size()), "expected 'board' after the legend");
         return std::nullopt;
     }
-    std::vector<Line> rows(lines.begin() + static_cast<long>(i) + 1, lines.end());
+    const auto objectsLine = std::find_if(lines.begin() + static_cast<long>(i), lines.end(),
+                                          [](const Line& line) { return Trim(line.text) == "objects"; });
+    std::vector<Line> rows(lines.begin() + static_cast<long>(i) + 1, objectsLine);
     while (!rows.empty() && Trim(rows.back().text).empty()) {
         rows.pop_back();
     }
@@ -97,7 +104,8 @@ std::optional<eng::Image> LevelDrawing::Compile(std::string_view text, std::stri
         Fail(error, lines[i].number, "the board has no rows");
         return std::nullopt;
     }
-    eng::Image image;
+    CompiledLevel level;
+    eng::Image& image = level.image;
     image.width = static_cast<int>(rows.front().text.size());
     image.height = static_cast<int>(rows.size());
     image.pixels.resize(static_cast<size_t>(image.width) * image.height);
@@ -118,7 +126,16 @@ std::optional<eng::Image> LevelDrawing::Compile(std::string_view text, std::stri
             image.At(x, image.height - 1 - r) = *color; // the top row of the drawing is the top of the image
         }
     }
-    return image;
+    if (objectsLine == lines.end()) return level;
+    std::vector<std::string_view> board;
+    for (const Line& row : rows) board.push_back(row.text);
+    std::vector<Line> objectLines;
+    std::copy_if(objectsLine + 1, lines.end(), std::back_inserter(objectLines),
+                 [](const Line& line) { return !Ignorable(line.text); });
+    std::optional<std::string> objects = DrawingObjects::Compile(board, objectLines, error);
+    if (!objects) return std::nullopt;
+    level.objects = std::move(*objects);
+    return level;
 }
 
 } // namespace levels

@@ -11,7 +11,9 @@
 //   #..#
 //   ####
 //
-// Every row of the board is equally wide, and every character in it is in the legend.
+// Every row of the board is equally wide, and every character in it is in the legend. An objects
+// section may follow the board, setting fields of what stands on its cells (DrawingObjects.h).
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +22,18 @@
 
 namespace levels {
 
+struct CompiledLevel {
+    eng::Image image;
+    std::string objects; // the text of the level's objects file; empty when the drawing sets none
+};
+
 class LevelDrawing {
 public:
-    // The level image of a drawing; on failure nothing, with the line (and column) in error.
-    [[nodiscard]] static std::optional<eng::Image> Compile(std::string_view text, std::string* error = nullptr);
+    // The level image of a drawing and its objects; on failure nothing, with the line (and column)
+    // in error.
+    [[nodiscard]] static std::optional<CompiledLevel> Compile(std::string_view text, std::string* error = nullptr);
+    // Where the objects of a level image are kept: "levels/3A.png" has "levels/3A.objects.json".
+    static std::filesystem::path ObjectsFileOf(const std::filesystem::path& image);
 };
 
 } // namespace levels

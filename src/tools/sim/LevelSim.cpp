@@ -9,7 +9,9 @@
 #include "game/board/PlayerControl.h"
 #include "game/board/Settled.h"
 #include "game/data/JsonLoad.h"
+#include "tools/levels/LevelDrawing.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/AssetContext.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/core/Quote.h"
@@ -54,6 +56,23 @@ std::optional<std::string> OpenBoard(const eng::Image& image) {
     return std::nullopt;
 }
 
+// The objects the level's drawing sets, kept beside its image, when it sets any.
+std::optional<std::string> ReadLevelObjects(eng::Engine& engine, const std::filesystem::path& image,
+                                            board::LevelLoader& loader) {
+    const std::filesystem::path file = levels::LevelDrawing::ObjectsFileOf(image);
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    try {
+        eng::AssetContext ctx(engine.assets(), file.string());
+        loader.levelObjects = std::make_shared<board::LevelObjects>(board::LevelObjects::Read(eng::ReadJsonFile(file), ctx));
+    } catch (const eng::LoadError& e) {
+        return e.what();
+    }
+    if (const std::optional<board::CellPath> outside = loader.ObjectOutsideImage())
+        return file.string() + ": cell (" + std::to_string(outside->x) + ", " + std::to_string(outside->z) +
+               ") is outside the level image";
+    return std::nullopt;
+}
+
 // The shared level base with the given image in the board builder, the animal on the start cell.
 std::optional<std::string> LoadLevelImage(eng::HeadlessRunner& runner, const std::filesystem::path& file) {
     std::string why;
@@ -84,6 +103,7 @@ std::optional<std::string> LoadLevelImage(eng::HeadlessRunner& runner, const std
                     LevelBase + " holds no template");
     if (auto bad = PlaceOnStart(*loader->levelTexture, *player)) return fail(file.string() + ": " + *bad);
     if (auto open = OpenBoard(*loader->levelTexture)) return fail(file.string() + ": " + *open);
+    if (auto bad = ReadLevelObjects(engine, file, *loader)) return fail(*bad);
     engine.EnterScene(roots);
     return std::nullopt;
 }

@@ -3,11 +3,28 @@
 
 #include "game/board/ColorTable.h"
 #include "game/board/LevelLoader.h"
+#include "engine/core/AssetContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/io/Png.h"
 
 namespace test {
+
+// A tile's part with fields a level's drawing sets; it notes what it held when it woke.
+class CellProbe : public eng::Component {
+public:
+    std::string label;
+    eng::Handle<eng::GameObject> partner;
+    eng::Handle<CellProbe> partnerProbe;
+    std::string labelAtAwake;
+    void Awake() override { labelAtAwake = label; }
+};
+
+MUD_COMPONENT(CellProbe) {
+    t.Field("label", &CellProbe::label).Field("partner", &CellProbe::partner).Field("partnerProbe", &CellProbe::partnerProbe);
+}
+
 namespace {
 
 constexpr eng::Rgba Grey50{140, 140, 140, 255};
@@ -96,6 +113,87 @@ TEST_F(LevelLoaderTest, AnImageUsingAnEmptySlotBuildsNothingAndSaysWhich) {
 
     EXPECT_EQ(world->transform().childCount(), 0);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "preto"));
+}
+
+// What the drawing sets on cells reaches the tiles before they wake, references to other cells too.
+class LevelObjectsTest : public LevelLoaderTest {
+protected:
+    LevelObjectsTest() {
+        eng::Template probe = Prototype("probe", 1);
+        probe.root->AddComponent<CellProbe>();
+        Slot(*loader, "cinza50") = probe;
+    }
+
+    void BuildWith(const char* objects) {
+        eng::AssetContext ctx(engine().assets(), "levels/test.objects.json");
+        loader->levelObjects = std::make_shared<board::LevelObjects>(board::LevelObjects::Read(eng::Json::parse(objects), ctx));
+        Build(Filled(3, 2, Grey50));
+    }
+
+    CellProbe& ProbeAt(int x, int z) { return *Tile(x * 2 + z).GetComponent<CellProbe>(); }
+};
+
+TEST_F(LevelObjectsTest, CellsGetTheirFieldsBeforeTheyWake) {
+    Object("Player");
+    BuildWith(R"({"cells": [
+        {"cell": [0, 1], "components": {"CellProbe": {"label": "west", "partner": "@2,0/probe0", "partnerProbe": "@2,0"}}},
+        {"cell": [2, 0], "components": {"CellProbe": {"label": "east", "partner": "Player"}}},
+        {"cell": [1, 1], "object": "probe0", "components": {"CellProbe": {"label": "below"}}}]})");
+
+    EXPECT_EQ(ProbeAt(0, 1).labelAtAwake, "west");
+    EXPECT_EQ(ProbeAt(0, 1).partner.Get(), &Tile(2 * 2 + 0).transform().GetChild(0)->gameObject());
+    EXPECT_EQ(ProbeAt(0, 1).partnerProbe.Get(), &ProbeAt(2, 0));
+    EXPECT_EQ(ProbeAt(2, 0).labelAtAwake, "east");
+    EXPECT_EQ(ProbeAt(2, 0).partner.Get(), eng::Find("Player"));
+    EXPECT_EQ(ProbeAt(1, 0).labelAtAwake, "") << "a cell the drawing leaves alone keeps its template's values";
+    const auto* below = Tile(1 * 2 + 1).transform().GetChild(0)->gameObject().GetComponent<CellProbe>();
+    ASSERT_NE(below, nullptr) << "a component the tile lacks is added where the entry says";
+    EXPECT_EQ(below->labelAtAwake, "below");
+}
+
+struct MissingCase {
+    const char* objects;
+    const char* message;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.objects; }
+
+class LevelObjectsMissing : public LevelObjectsTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(LevelObjectsMissing, ObjectsTheBoardDoesNotHoldAreReported) {
+    BuildWith(GetParam().objects);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, LevelObjectsMissing,
+    ::testing::Values(
+        MissingCase{R"({"cells": [{"cell": [0, 0], "object": "nothing", "components": {"CellProbe": {"label": "x"}}}]})",
+                    "@0,0/nothing"},
+        MissingCase{R"({"cells": [{"cell": [0, 0], "components": {"CellProbe": {"partner": "@9,9"}}}]})",
+                    "no object at '@9,9'"}));
+
+TEST_F(LevelLoaderTest, MisspeltNamesInTheObjectsFileStopTheLoad) {
+    const struct {
+        const char* objects;
+        const char* key;
+    } cases[] = {
+        {R"({"cells": [{"cell": [0, 0], "components": {"Nonsense": {}}}]})", "cells[0].components.Nonsense"},
+        {R"({"cells": [{"cell": [0, 0], "components": {"CellProbe": {"lable": "x"}}}]})", "cells[0].components.CellProbe.lable"},
+        {R"({"cells": [{"cell": [0], "components": {}}]})", "cells[0]"},
+        {R"({"cells": [{"cell": [0, 0]}]})", "cells[0]"},
+        {R"({"cells": [{"cell": [0, 0], "components": {}, "extra": 1}]})", "cells[0].extra"},
+        {R"({"sells": []})", "sells"},
+    };
+    for (const auto& c : cases) {
+        eng::AssetContext ctx(engine().assets(), "levels/test.objects.json");
+        try {
+            (void)board::LevelObjects::Read(eng::Json::parse(c.objects), ctx);
+            ADD_FAILURE() << c.objects << " was read";
+        } catch (const eng::LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + c.key + "'"), std::string::npos) << e.what();
+        }
+    }
 }
 
 // Loaded from a scene, every slot name reaches its own slot, and an empty slot that the image uses
