@@ -5,6 +5,10 @@
 
 namespace board {
 
-class TurningCarrier : public eng::Component {};
+class TurningCarrier : public eng::Component {
+public:
+    // Holds the animal and has not yet turned it and given it back to the player.
+    virtual bool Turning() const { return false; }
+};
 
 } // namespace board

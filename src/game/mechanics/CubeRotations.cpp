@@ -47,7 +47,10 @@ void CubeRotations::OnCollisionEnter(const eng::Collision& collision) {
     if (audio::SoundManager* sound = Sound()) sound->CubeRotateEnter();
 }
 
-void CubeRotations::AfilieitePlay(eng::Transform& placement) { placement.SetParent(&transform(), true); }
+void CubeRotations::AfilieitePlay(eng::Transform& placement) {
+    placement.SetParent(&transform(), true);
+    handedBack = false;
+}
 
 // The turn waits for the level to run: a visit that begins and ends within one pause turns nothing.
 // Leaving is noticed at once, also while the level stands still.
@@ -95,6 +98,7 @@ void CubeRotations::DesabledMovePlayer() {
 }
 
 void CubeRotations::ActiveMovePlayer() {
+    handedBack = true;
     if (board::PlayerControl* animal = player.Get()) animal->playerInAnim = false;
 }
 

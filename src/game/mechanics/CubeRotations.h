@@ -39,11 +39,16 @@ public:
     void ActivesfxCubeRotation();
     void AddNewPosHunter();
 
+    bool Turning() const override { return Holding() && !handedBack; }
+
 private:
     bool Holding() const { return transform().childCount() > childCountPersist; }
     void StartTurn();
     void EndTurn();
     void PlayOther(const char* state);
+
+    // The turn of the animal held now has given it back to the player.
+    bool handedBack = false;
 };
 
 } // namespace mechanics

@@ -13,6 +13,8 @@ constexpr PaletteSlot Slots[] = {
     {"cinza50", CellKind::Mud, false, false},
     {"amarelo10_00", CellKind::Mud, true, false},
     {"verde10_00", CellKind::Mud, false, true},
+    {"roxo10_00", CellKind::Mud, false, false},  // a sticky box, travelling from a mud square
+    {"roxo6_00", CellKind::Wall, false, false},  // a rotating cube
     {"branco", CellKind::Empty, false, false},
     {board::ColorTable::NullReferenceName, CellKind::Empty, false, false},
 };

@@ -6,6 +6,7 @@
 
 #include "game/board/BoardTest.h"
 #include "game/board/PlayerControl.h"
+#include "game/board/Settled.h"
 #include "game/board/SquareMudInGame.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Json.h"
@@ -130,10 +131,12 @@ TEST_F(CubeRotationsTest, TheCubeTurnsWithTheAnimalAndLetsItGoTheWayThePlayerSwi
     RunUntilTaken(animal, cube);
     RunFrames(1);
     EXPECT_FALSE(hint->activeSelf()) << "the side zone the animal came in by hides the look";
+    EXPECT_FALSE(board::Standing()) << "a script waits for the turn";
     RunSeconds(0.3f);
     EXPECT_TRUE(animal.playerInAnim) << "no swipes while the cube turns";
     RunSeconds(TurnSeconds + 0.1f);
     EXPECT_FALSE(animal.playerInAnim);
+    EXPECT_TRUE(board::Standing());
     // A quarter turn carries the animal from the cube's west side to its north side.
     EXPECT_TRUE(eng::SamePosition(animal.transform().position(), {2, 0, 1}))
         << animal.transform().position().x << "," << animal.transform().position().z;

@@ -11,6 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/mechanics/StickyBoxBehaviour.h"
 #include "game/mechanics/StickyBoxHandler.h"
+#include "game/mechanics/StickyBoxRoute.h"
+#include "game/mechanics/StickyFaces.h"
 
 namespace test {
 namespace {
@@ -134,6 +136,32 @@ TEST_F(StickyBoxTest, ABoxRestsAtEachWaypointAndTravelsTheLoopBackToItsStart) {
     const std::vector<float> rests = RestsAlongX(box, 12);
     ASSERT_GE(rests.size(), 5u);
     EXPECT_EQ(std::vector<float>(rests.begin(), rests.begin() + 5), (std::vector<float>{2, 4, 0, 2, 4}));
+}
+
+// A level's drawing names the cells of the loop; the route puts the markers there.
+TEST_F(StickyBoxTest, ARouteOfCellsBecomesTheLoopOfWaypoints) {
+    StickyBoxBehaviour& box = AddBox({1, 0, 1}, {});
+    auto& route = box.transform().parent()->gameObject().AddComponent<mechanics::StickyBoxRoute>();
+    route.waypoints = {&AddBlock({4, 0, 1}, "Untagged", "Floor"), &AddBlock({4, 0, 3}, "Untagged", "Floor")};
+    Start({6, 0, 6});
+    EXPECT_EQ(box._handler->positionsList, (std::vector<Vec3>{{1, 0, 1}, {4, 0, 1}, {4, 0, 3}}));
+}
+
+TEST_F(StickyBoxTest, TheLookShowsGlueOnTheStickyFacesOnly) {
+    StickyBoxBehaviour& box = AddBox({1, 0, 1}, {{3, 0, 1}}, {true, false, false, true});
+    eng::GameObject& look = box.transform().GetChild(0)->gameObject();
+    auto& faces = look.AddComponent<mechanics::StickyFaces>();
+    eng::GameObject* face[] = {&Object("XPlus", &look), &Object("XMinus", &look), &Object("ZPlus", &look),
+                               &Object("ZMinus", &look)};
+    faces.xPlusFace = face[0];
+    faces.xMinusFace = face[1];
+    faces.zPlusFace = face[2];
+    faces.zMinusFace = face[3];
+    Start({6, 0, 6});
+    EXPECT_TRUE(face[0]->activeSelf());
+    EXPECT_FALSE(face[1]->activeSelf());
+    EXPECT_FALSE(face[2]->activeSelf());
+    EXPECT_TRUE(face[3]->activeSelf());
 }
 
 TEST_F(StickyBoxTest, ABoxWithoutMarkersStaysWhereItIs) {

@@ -1,0 +1,19 @@
+#include "game/mechanics/StickyBoxRoute.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace mechanics {
+
+MUD_COMPONENT(StickyBoxRoute) { t.Field("waypoints", &StickyBoxRoute::waypoints); }
+
+void StickyBoxRoute::Awake() {
+    for (const eng::Handle<eng::GameObject>& waypoint : waypoints) {
+        const eng::GameObject* cell = waypoint.Get();
+        if (!cell) continue;
+        eng::GameObject& marker = eng::Engine::Get().CreateObject("Waypoint", &transform());
+        marker.transform().SetPosition(cell->transform().position());
+    }
+}
+
+} // namespace mechanics
