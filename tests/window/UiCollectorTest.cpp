@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
@@ -225,6 +226,26 @@ TEST_F(UiCollectorTest, TextAndRectanglesFollowTheCanvasScaler) {
     EXPECT_EQ(item.pixelSize, 20);
     EXPECT_EQ(item.rect.min, Vec2(20, 40));
     EXPECT_EQ(item.rect.size, Vec2(100, 30));
+}
+
+TEST_F(UiCollectorTest, AMaskClipsWhatLiesBelowItAndLeavesOutWhatIsWhollyOutside) {
+    GameObject& hud = AddCanvas("Hud");
+    GameObject& window = AddElement("window", hud, {100, 100}, {200, 100});
+    window.AddComponent<RectMask2D>();
+    UiImage& inside = AddImage("inside", window, {10, 10}, {50, 50});
+    AddImage("across", window, {150, 10}, {100, 50});
+    AddImage("outside", window, {300, 10}, {50, 50});
+    AddImage("child", inside.gameObject(), {0, 0}, {20, 20});
+    AddImage("free", hud, {0, 0}, {50, 50});
+    const UiDrawList& items = collector.Collect(0);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"inside", "child", "across", "free"}));
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(items[i].clip) << items[i].sprite;
+        EXPECT_EQ(items[i].clip->min, Vec2(100, 100));
+        EXPECT_EQ(items[i].clip->size, Vec2(200, 100));
+    }
+    EXPECT_FALSE(items[3].clip);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -28,14 +29,16 @@ struct Hit {
 
 // Depth first in hierarchy order, so that of two targets with the same sort order the later one,
 // drawn on top, wins.
-void FindTopmost(GameObject& object, const Canvas* canvas, Vec2 point, Hit& best) {
-    if (!object.activeInHierarchy()) return;
+// A mask's descendants take the pointer only inside it.
+void FindTopmost(GameObject& object, const Canvas* canvas, Vec2 point, const std::optional<Rect>& clip, Hit& best) {
+    if (!object.activeInHierarchy() || (clip && !clip->Contains(point))) return;
     if (const auto* own = object.GetComponent<Canvas>()) canvas = own->enabled() ? own : nullptr;
     const auto* rect = object.GetComponent<RectTransform>();
     if (canvas && rect && IsRaycastTarget(object) && rect->screenRect().Contains(point) &&
         (!best.element || canvas->sortOrder >= best.sortOrder))
         best = {&object, canvas->sortOrder};
-    for (Transform* child : object.transform().children()) FindTopmost(child->gameObject(), canvas, point, best);
+    const std::optional<Rect> below = canvas ? RectMask2D::ClipBelow(object, clip) : clip;
+    for (Transform* child : object.transform().children()) FindTopmost(child->gameObject(), canvas, point, below, best);
 }
 
 // Drawn at all: on a switched-on canvas (the nearest one at or above it).
@@ -58,7 +61,7 @@ UiSystem& UiSystem::Get() { return Engine::Get().System<UiSystem>(); }
 
 GameObject* UiSystem::ElementAt(Vec2 point) const {
     Hit best;
-    for (GameObject* root : Engine::Get().roots()) FindTopmost(*root, nullptr, point, best);
+    for (GameObject* root : Engine::Get().roots()) FindTopmost(*root, nullptr, point, std::nullopt, best);
     return best.element;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
@@ -61,7 +62,7 @@ Color UiCollector::Tint(const Selectable* control) {
 const UiDrawList& UiCollector::Collect(double time) {
     time_ = time;
     sorted_.clear();
-    for (GameObject* root : Engine::Get().roots()) Visit(*root, nullptr, 0);
+    for (GameObject* root : Engine::Get().roots()) Visit(*root, nullptr, 0, std::nullopt);
     std::stable_sort(sorted_.begin(), sorted_.end(),
                      [](const Sorted& a, const Sorted& b) { return a.sortOrder < b.sortOrder; });
     list_.clear();
@@ -69,14 +70,15 @@ const UiDrawList& UiCollector::Collect(double time) {
     return list_;
 }
 
-void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOrder) {
+void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOrder, std::optional<Rect> clip) {
     if (!object.activeInHierarchy()) return;
     if (const auto* own = object.GetComponent<Canvas>()) {
         canvas = own->enabled() ? &object : nullptr;
         sortOrder = own->sortOrder;
     }
     const auto* rectTransform = object.GetComponent<RectTransform>();
-    if (canvas && rectTransform) {
+    clip_ = clip;
+    if (canvas && rectTransform && !(clip && clip->Intersect(rectTransform->screenRect()).Empty())) {
         const Rect rect = rectTransform->screenRect();
         const Selectable* control = ControlOn(object);
         const Color tint = Tint(control);
@@ -110,7 +112,8 @@ void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOr
         }
         if (control) AddControl(sortOrder, *control, rect, tint);
     }
-    for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, sortOrder);
+    const std::optional<Rect> below = canvas ? RectMask2D::ClipBelow(object, clip) : clip;
+    for (Transform* child : object.transform().children()) Visit(child->gameObject(), canvas, sortOrder, below);
 }
 
 // The image's shape, moved and blurred; it fades with the image (an image fading in brings its

@@ -3,7 +3,8 @@
 // orders in hierarchy order), and within a canvas each element before its children. A control
 // tints the graphics of its own object by its pressed and disabled colours. An image with a
 // Shadow on its object is drawn over its shadow. Toggles show a check box, scroll bars their
-// handle, input fields their text.
+// handle, input fields their text. What lies below a RectMask2D is clipped to it: an element
+// wholly outside is left out, one across its edge carries the clip.
 #include "engine/backend/sdl/UiDrawList.h"
 
 namespace eng {
@@ -26,15 +27,19 @@ private:
         int sortOrder;
         UiItem item;
     };
-    void Visit(GameObject& object, const GameObject* canvas, int sortOrder);
+    void Visit(GameObject& object, const GameObject* canvas, int sortOrder, std::optional<Rect> clip);
     void AddShadow(int sortOrder, const Shadow& shadow, const UiImage& image, const Rect& rect, float scale, Color tint);
     void AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint);
     void AddInputText(int sortOrder, const InputField& field, const Rect& rect, Color tint);
-    void Add(int sortOrder, UiItem item) { sorted_.push_back({sortOrder, std::move(item)}); }
+    void Add(int sortOrder, UiItem item) {
+        item.clip = clip_;
+        sorted_.push_back({sortOrder, std::move(item)});
+    }
 
     std::vector<Sorted> sorted_;
     UiDrawList list_;
     double time_ = 0;
+    std::optional<Rect> clip_; // of the element being collected
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 // What the interface shows this frame, in drawing order (bottom first), in screen pixels.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct UiItem {
     bool bold = false;
     TextAlign alignment = TextAlign::UpperLeft;
     bool caret = false; // a text cursor after the text
+    // Drawn only inside this rectangle (a mask above it), when set.
+    std::optional<Rect> clip;
 };
 
 using UiDrawList = std::vector<UiItem>;

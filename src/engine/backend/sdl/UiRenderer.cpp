@@ -75,14 +75,32 @@ void UiRenderer::Draw(const UiDrawList& items, int width, int height) {
     program_.Set("uMatrix", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     program_.Set("uTexture", 0);
     for (const UiItem& item : items) {
+        Clip(item.clip);
         if (item.kind == UiItem::Kind::Fill)
             AddFill(item);
         else
             AddLabel(item);
     }
     Flush();
+    Clip(std::nullopt);
     texture_ = nullptr;
     glDisable(GL_BLEND);
+}
+
+void UiRenderer::Clip(const std::optional<Rect>& clip) {
+    if (clip.has_value() == clip_.has_value() && (!clip || (clip->min == clip_->min && clip->size == clip_->size)))
+        return;
+    Flush();
+    clip_ = clip;
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const Vec2 low(std::floor(clip->min.x), std::floor(clip->min.y));
+    const Vec2 high(std::ceil(clip->max().x), std::ceil(clip->max().y));
+    glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y), static_cast<GLsizei>(high.x - low.x),
+              static_cast<GLsizei>(high.y - low.y));
 }
 
 void UiRenderer::Use(const GlTexture& texture) {

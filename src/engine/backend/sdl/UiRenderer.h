@@ -1,6 +1,7 @@
 #pragma once
 // Draws the interface over the scene, in screen pixels: quads for images (whole or the share a
 // filled one shows), pictures of texts placed as their alignment says, the text cursor.
+#include <optional>
 #include <vector>
 
 #include "engine/backend/sdl/GlFlatMesh.h"
@@ -32,6 +33,8 @@ private:
     void RadialFill(const UiItem& item);
     void Use(const GlTexture& texture);
     void Flush();
+    // What follows is drawn only inside the clip (none: anywhere).
+    void Clip(const std::optional<Rect>& clip);
 
     TextureCache& textures_;
     TextCache& texts_;
@@ -39,6 +42,7 @@ private:
     GlFlatMesh mesh_;
     std::vector<FlatVertex> vertices_;
     const GlTexture* texture_ = nullptr;
+    std::optional<Rect> clip_;
     int drawCalls_ = 0;
 };
 
