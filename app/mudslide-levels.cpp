@@ -172,16 +172,21 @@ int main(int argc, char** argv) {
     check->add_option("--content", content, "the content folder");
     AddBounds(*check, options);
 
-    CLI::App* record = app.add_subcommand("record", "enter levels/NAME.png into the catalogue");
+    CLI::App* record = app.add_subcommand(
+        "record", "enter levels/NAME.png into the catalogue, with the state its golden replay ends in");
     record->add_option("name", request.name, "the level name, e.g. 1A")->required();
     record->add_option("--content", content, "the content folder");
     record->add_option("--scene", request.scene, "the scene name (default \"FasesOficiais - NAME\")");
-    record->add_flag("--allow-dead-ends", request.allowDeadEnds, "accept a level with dead ends");
-    record->add_option("--margin", request.margin, "swipes the golden script may take beyond the minimum")
+    record->add_flag_callback(
+        "--allow-dead-ends", [&request] { request.allowDeadEnds = true; },
+        "accept a level with dead ends (default: as the catalogue has it)");
+    record->add_option("--margin", request.margin,
+                       "swipes the golden script may take beyond the minimum (default: as the catalogue has it)")
         ->check(CLI::NonNegativeNumber);
     AddBounds(*record, options);
 
     CLI11_PARSE(app, argc, argv);
+    request.simulatorReplay = sim::SimulatorReplayFor(content);
 
     if (*compile) return Compile(input, output);
     if (*solve) return SolveLevel(input, json, options);

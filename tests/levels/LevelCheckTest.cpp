@@ -71,7 +71,7 @@ TEST(LevelCheck, ASimulatorReplayThatDoesNotWinFailsTheLevel) {
     CheckOptions options;
     options.simulatorReplay = [&](const CatalogueEntry& level, const std::vector<Swipe>& script) {
         played.push_back(level.scene + ": " + FormatScript(script));
-        return SimulatorVerdict{level.name != "1B", "painted 20 of 22"};
+        return SimulatorVerdict{level.name != "1B", "painted 20 of 22", level.stateHash.value_or(0)};
     };
     const CheckReport report = CheckContent(test::ContentDir(), options);
     EXPECT_FALSE(report.Ok());

@@ -5,7 +5,9 @@
 #include "engine/io/Files.h"
 #include "tools/levels/Catalogue.h"
 #include "tools/levels/LevelCheck.h"
+#include "tools/levels/Fingerprint.h"
 #include "tools/levels/LevelRecord.h"
+#include "tools/sim/SimReplay.h"
 
 namespace levels {
 namespace {
@@ -15,7 +17,7 @@ TEST(LevelRecord, EntersALevelWithItsMeasuresAndAGoldenScript) {
     std::filesystem::remove(content.Levels() / "catalogue.json");
     std::filesystem::remove(content.Levels() / "1A.solution");
     std::string error;
-    const std::optional<std::string> report = LevelRecord::Record(content.Dir(), RecordRequest{"1A", "", false, 1}, {}, &error);
+    const std::optional<std::string> report = LevelRecord::Record(content.Dir(), RecordRequest{"1A", "", false, 1, {}}, {}, &error);
     ASSERT_TRUE(report) << error;
     const std::optional<std::vector<CatalogueEntry>> entries = Catalogue::Read(content.Levels() / "catalogue.json");
     ASSERT_TRUE(entries);
@@ -34,6 +36,40 @@ TEST(LevelRecord, EntersALevelWithItsMeasuresAndAGoldenScript) {
     EXPECT_TRUE(check.levels.front().problems.empty()) << check.Text();
 }
 
+TEST(LevelRecord, KeepsTheStateTheGoldenReplayEndsInAndTheCheckHoldsPlayToIt) {
+    test::ContentCopy content;
+    const SimulatorReplay replay = sim::SimulatorReplayFor(test::ContentDir()); // its scenes play the same images
+    std::string error;
+    ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"1A", "", {}, 2, replay}, {}, &error)) << error;
+    ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"1A", "", {}, {}, replay}, {}, &error)) << error;
+    const auto cataloguePath = content.Levels() / "catalogue.json";
+    std::vector<CatalogueEntry> entries = Catalogue::Read(cataloguePath).value();
+    CatalogueEntry& entry = entries.front();
+    EXPECT_EQ(entry.margin, 2) << "recorded again, the level keeps its margin";
+    ASSERT_TRUE(entry.stateHash);
+    const uint64_t recorded = *entry.stateHash;
+    const auto problemsOf1A = [&] {
+        CheckOptions options;
+        options.simulatorReplay = replay;
+        const CheckReport report = CheckContent(content.Dir(), options);
+        return report.levels.front().problems;
+    };
+    EXPECT_TRUE(problemsOf1A().empty());
+
+    entry.stateHash = recorded ^ 1;
+    ASSERT_TRUE(Catalogue::Write(cataloguePath, entries));
+    const std::vector<std::string> changed = problemsOf1A();
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_NE(changed.front().find("the golden replay ends in state " + FormatFingerprint(recorded)), std::string::npos)
+        << changed.front();
+
+    entry.stateHash.reset();
+    ASSERT_TRUE(Catalogue::Write(cataloguePath, entries));
+    const std::vector<std::string> missing = problemsOf1A();
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing.front().find("no state hash"), std::string::npos) << missing.front();
+}
+
 TEST(LevelRecord, RefusesDeadEndsUnlessAllowed) {
     test::ContentCopy content;
     ASSERT_TRUE(eng::WritePng(content.Levels() / "5X.png", test::ImageOf({
@@ -45,9 +81,9 @@ TEST(LevelRecord, RefusesDeadEndsUnlessAllowed) {
                                                                  "########",
                                                              })));
     std::string error;
-    EXPECT_FALSE(LevelRecord::Record(content.Dir(), RecordRequest{"5X", "", false, 0}, {}, &error));
+    EXPECT_FALSE(LevelRecord::Record(content.Dir(), RecordRequest{"5X", "", false, 0, {}}, {}, &error));
     EXPECT_EQ("5X.png has 3 dead ends; record it with --allow-dead-ends if that is meant", error);
-    ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"5X", "Trial", true, 0}, {}, &error)) << error;
+    ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"5X", "Trial", true, 0, {}}, {}, &error)) << error;
     const CheckReport report = CheckContent(content.Dir(), CheckOptions{});
     EXPECT_TRUE(report.Ok()) << report.Text();
     EXPECT_EQ("Trial", Catalogue::Read(content.Levels() / "catalogue.json")->back().scene);
@@ -56,7 +92,7 @@ TEST(LevelRecord, RefusesDeadEndsUnlessAllowed) {
 TEST(LevelRecord, TakesOnlyPlainLevelNames) {
     test::ContentCopy content;
     std::string error;
-    EXPECT_FALSE(LevelRecord::Record(content.Dir(), RecordRequest{"../1A", "", false, 0}, {}, &error));
+    EXPECT_FALSE(LevelRecord::Record(content.Dir(), RecordRequest{"../1A", "", false, 0, {}}, {}, &error));
     EXPECT_EQ("a level name is letters, digits, '_' and '-' only", error);
 }
 

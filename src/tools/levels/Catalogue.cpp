@@ -75,7 +75,8 @@ std::optional<CatalogueEntry> ReadEntry(const Json& json, size_t index, std::str
                     reader.Count("width", entry.width) && reader.Count("height", entry.height) &&
                     reader.Count("squares", entry.squares) && reader.Count("coins", entry.coins) &&
                     reader.Count("minSwipes", entry.minSwipes) && reader.Flag("allowDeadEnds", entry.allowDeadEnds) &&
-                    reader.FileName("solution", entry.solution) && reader.Count("margin", entry.margin);
+                    reader.FileName("solution", entry.solution) && reader.Count("margin", entry.margin) &&
+                    (!json.contains("stateHash") || reader.Hash("stateHash", entry.stateHash.emplace()));
     if (!ok) {
         if (error) *error = reader.Error();
         return std::nullopt;
@@ -111,7 +112,7 @@ std::optional<std::vector<CatalogueEntry>> Catalogue::Parse(const std::string& t
 std::string Catalogue::Format(const std::vector<CatalogueEntry>& entries) {
     Json levels = Json::array();
     for (const CatalogueEntry& entry : entries) {
-        levels.push_back(Json{{"name", entry.name},
+        Json& level = levels.emplace_back(Json{{"name", entry.name},
                               {"scene", entry.scene},
                               {"image", entry.image},
                               {"fingerprint", FormatFingerprint(entry.fingerprint)},
@@ -123,6 +124,7 @@ std::string Catalogue::Format(const std::vector<CatalogueEntry>& entries) {
                               {"allowDeadEnds", entry.allowDeadEnds},
                               {"solution", entry.solution},
                               {"margin", entry.margin}});
+        if (entry.stateHash) level["stateHash"] = FormatFingerprint(*entry.stateHash);
     }
     return Json{{"levels", levels}}.dump(2) + "\n";
 }

@@ -22,6 +22,9 @@ struct CatalogueEntry {
     bool allowDeadEnds = false;
     std::string solution; // file in the levels folder holding the golden swipe script
     int margin = 0;       // swipes the golden script may take beyond the minimum
+    // How the simulator's run of the golden script ends (see tools/sim/StateHash.h); absent until
+    // `mudslide-levels record` has played it.
+    std::optional<uint64_t> stateHash;
 };
 
 class Catalogue {

@@ -4,15 +4,18 @@
 
 namespace levels {
 
-uint64_t Fingerprint(const eng::Image& image) {
-    uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const eng::Rgba& pixel : image.pixels) {
-        for (uint8_t byte : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-            hash ^= byte;
-            hash *= 0x100000001b3ULL;
-        }
+uint64_t FnvAdd(uint64_t hash, std::string_view bytes) {
+    for (const char byte : bytes) {
+        hash ^= static_cast<uint8_t>(byte);
+        hash *= 0x100000001b3ULL;
     }
     return hash;
+}
+
+uint64_t Fingerprint(const eng::Image& image) {
+    static_assert(sizeof(eng::Rgba) == 4, "pixels are packed RGBA bytes");
+    return FnvAdd(FnvBasis, std::string_view(reinterpret_cast<const char*>(image.pixels.data()),
+                                             image.pixels.size() * sizeof(eng::Rgba)));
 }
 
 std::string FormatFingerprint(uint64_t fingerprint) {

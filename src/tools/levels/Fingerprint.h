@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/Png.h"
 
 namespace levels {
+
+// FNV-1a carried on over more bytes, from FnvBasis for the first.
+constexpr uint64_t FnvBasis = 0xcbf29ce484222325ULL;
+uint64_t FnvAdd(uint64_t hash, std::string_view bytes);
 
 uint64_t Fingerprint(const eng::Image& image);
 // Sixteen lower-case hex digits, as the catalogue keeps it.

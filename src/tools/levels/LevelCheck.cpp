@@ -108,6 +108,13 @@ private:
             const SimulatorVerdict simulated = options.simulatorReplay(entry, *script);
             if (!simulated.won) {
                 Problem("the simulator does not win with " + entry.solution + ": " + simulated.detail);
+            } else if (!entry.stateHash) {
+                Problem("the catalogue holds no state hash for the golden replay (it ends in " +
+                        FormatFingerprint(simulated.stateHash) + "); mudslide-levels record " + entry.name + " keeps it");
+            } else if (*entry.stateHash != simulated.stateHash) {
+                Problem("the golden replay ends in state " + FormatFingerprint(simulated.stateHash) +
+                        ", the catalogue says " + FormatFingerprint(*entry.stateHash) +
+                        ": play changed; if that is meant, mudslide-levels record " + entry.name + " keeps the new one");
             }
         }
     }

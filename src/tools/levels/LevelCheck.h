@@ -1,6 +1,7 @@
 #pragma once
 // `mudslide-levels check`: every level of the catalogue still is what the catalogue says, can be
 // won, and its golden script wins it in (nearly) the fewest swipes.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,7 +15,8 @@ namespace levels {
 
 struct SimulatorVerdict {
     bool won = false;
-    std::string detail; // what the simulator reported, for the check's message
+    std::string detail;     // what the simulator reported, for the check's message
+    uint64_t stateHash = 0; // how the run ended
 };
 
 // Plays a level's golden script in the real game, headless, and says whether it won.

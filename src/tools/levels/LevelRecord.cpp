@@ -39,13 +39,16 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
         if (!read) return std::nullopt;
         entries = std::move(*read);
     }
+    const auto same = std::find_if(entries.begin(), entries.end(),
+                                   [&](const CatalogueEntry& other) { return other.name == request.name; });
+    const bool known = same != entries.end();
     CatalogueEntry entry;
     entry.name = request.name;
     entry.scene = request.scene.empty() ? "FasesOficiais - " + request.name : request.scene;
     entry.image = request.name + ".png";
     entry.solution = request.name + ".solution";
-    entry.allowDeadEnds = request.allowDeadEnds;
-    entry.margin = request.margin;
+    entry.allowDeadEnds = request.allowDeadEnds.value_or(known && same->allowDeadEnds);
+    entry.margin = request.margin.value_or(known ? same->margin : 0);
 
     std::string problem;
     const std::optional<eng::Image> image = eng::ReadPng(levelsDir / entry.image, &problem);
@@ -58,7 +61,7 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
         Fail(error, entry.image + " is not proven winnable: " + level->solve.reason);
         return std::nullopt;
     }
-    if (!level->deadEnds.empty() && !request.allowDeadEnds) {
+    if (!level->deadEnds.empty() && !entry.allowDeadEnds) {
         Fail(error, entry.image + " has " + std::to_string(level->deadEnds.size()) +
                         " dead ends; record it with --allow-dead-ends if that is meant");
         return std::nullopt;
@@ -74,13 +77,29 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
     std::string report = entry.name + ": " + std::to_string(entry.minSwipes) + " swipes, fingerprint " +
                          FormatFingerprint(entry.fingerprint);
     const std::filesystem::path golden = levelsDir / entry.solution;
-    if (!eng::files::Exists(golden)) {
-        if (!eng::files::WriteAtomic(golden, FormatScript(*level->solve.script) + "\n", error)) return std::nullopt;
+    std::vector<Swipe> goldenScript = *level->solve.script;
+    if (eng::files::Exists(golden)) {
+        const std::optional<std::string> text = eng::files::ReadText(golden, &problem);
+        std::optional<std::vector<Swipe>> kept = text ? ParseScript(*text, &problem) : std::nullopt;
+        if (!kept) {
+            Fail(error, entry.solution + ": " + problem);
+            return std::nullopt;
+        }
+        goldenScript = std::move(*kept);
+    } else {
+        if (!eng::files::WriteAtomic(golden, FormatScript(goldenScript) + "\n", error)) return std::nullopt;
         report += ", golden script written to " + entry.solution;
     }
-    const auto same = std::find_if(entries.begin(), entries.end(),
-                                   [&](const CatalogueEntry& other) { return other.name == entry.name; });
-    if (same != entries.end()) {
+    if (request.simulatorReplay) {
+        const SimulatorVerdict simulated = request.simulatorReplay(entry, goldenScript);
+        if (!simulated.won) {
+            Fail(error, "the simulator does not win with " + entry.solution + ": " + simulated.detail);
+            return std::nullopt;
+        }
+        entry.stateHash = simulated.stateHash;
+        report += ", state hash " + FormatFingerprint(simulated.stateHash);
+    }
+    if (known) {
         *same = entry;
     } else {
         entries.push_back(entry);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "tools/levels/LevelCheck.h"
 #include "tools/levels/Solver.h"
 
 namespace levels {
@@ -12,8 +13,13 @@ namespace levels {
 struct RecordRequest {
     std::string name;  // "1A": the image is levels/1A.png
     std::string scene; // empty: "FasesOficiais - " + name
-    bool allowDeadEnds = false;
-    int margin = 0;
+    // Unless given, as the catalogue has them for the level (recording it again keeps them), else
+    // no dead ends and no margin.
+    std::optional<bool> allowDeadEnds;
+    std::optional<int> margin;
+    // When set, the golden script is played in the game, must win there, and the state its run
+    // ends in is kept in the catalogue.
+    SimulatorReplay simulatorReplay;
 };
 
 class LevelRecord {

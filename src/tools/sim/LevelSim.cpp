@@ -21,7 +21,9 @@
 #include "engine/io/Png.h"
 #include "engine/ui/UiSystem.h"
 #include "tools/levels/Board.h"
+#include "tools/levels/Fingerprint.h"
 #include "tools/levels/StopGraph.h"
+#include "tools/sim/StateHash.h"
 
 namespace sim {
 
@@ -254,6 +256,7 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
     if (playError) return fail(*playError);
     SimResult result = Report(shown);
     result.errors = std::move(tally.errors);
+    result.stateHash = StateHash(runner->engine(), result, options.dataDir);
     return result;
 }
 
@@ -272,6 +275,7 @@ nlohmann::ordered_json ToJson(const SimResult& r) {
     j["next"] = r.next ? nlohmann::ordered_json(*r.next) : nlohmann::ordered_json(nullptr);
     j["error"] = r.loadError ? nlohmann::ordered_json(*r.loadError) : nlohmann::ordered_json(nullptr);
     j["errors"] = r.errors;
+    j["stateHash"] = levels::FormatFingerprint(r.stateHash);
     return j;
 }
 

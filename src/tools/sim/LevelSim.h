@@ -1,6 +1,7 @@
 #pragma once
 // Plays a level headless with the real engine, content and game code, driven by a script, and
 // tells how it ended. Tests, the level tools and mudslide-sim all play levels through this.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -45,6 +46,7 @@ struct SimResult {
     std::optional<std::string> next;      // the scene a change started during the run would load
     std::optional<std::string> loadError; // the level could not be built, and nothing was played
     std::vector<std::string> errors;      // error lines logged during the run (a failed save...)
+    uint64_t stateHash = 0;               // how the run ended, see StateHash.h
 };
 
 // Runs the level. A scene or level image that cannot be built gives a result that says why; on

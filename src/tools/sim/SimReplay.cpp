@@ -21,7 +21,7 @@ levels::SimulatorReplay SimulatorReplayFor(const std::filesystem::path& contentD
         std::string error;
         const auto result = RunLevel(options, &error);
         if (!result) return levels::SimulatorVerdict{false, error};
-        return levels::SimulatorVerdict{result->won, ToJson(*result).dump()};
+        return levels::SimulatorVerdict{result->won && !result->loadError, ToJson(*result).dump(), result->stateHash};
     };
 }
 
