@@ -32,17 +32,34 @@ FrameDriver::~FrameDriver() { Assets::SetContentDir(previousContentDir_); }
 
 std::optional<std::string> FrameDriver::LoadScene(const std::string& name) { return engine_.scenes().LoadNow(name); }
 
-void FrameDriver::Queue(FrameInput frame) { queued_.push_back(std::move(frame)); }
+FrameInput& FrameDriver::QueueBack() {
+    if (queuedCount_ == queued_.size()) {
+        // Full: unroll the ring into a larger one, oldest first.
+        std::rotate(queued_.begin(), queued_.begin() + static_cast<long>(queuedFirst_), queued_.end());
+        queuedFirst_ = 0;
+        queued_.resize(std::max<size_t>(4, queued_.size() * 2));
+    }
+    FrameInput& back = queued_[(queuedFirst_ + queuedCount_++) % queued_.size()];
+    back.touches.clear();
+    back.keysDown.clear();
+    return back;
+}
+
+void FrameDriver::Queue(const FrameInput& frame) {
+    FrameInput& back = QueueBack();
+    back.touches.assign(frame.touches.begin(), frame.touches.end());
+    back.keysDown.assign(frame.keysDown.begin(), frame.keysDown.end());
+}
 
 void FrameDriver::QueueTouch(int fingerId, TouchPhase phase, Vec2 position) {
     Touch touch;
     touch.fingerId = fingerId;
     touch.phase = phase;
     touch.position = position;
-    Queue({{touch}, {}});
+    QueueBack().touches.push_back(touch);
 }
 
-void FrameDriver::QueueKey(Key key) { Queue({{}, {key}}); }
+void FrameDriver::QueueKey(Key key) { QueueBack().keysDown.push_back(key); }
 
 void FrameDriver::Swipe(SwipeDirection direction, int fingerId) {
     const Vec2 start = Input::screenSize() * 0.5f;
@@ -52,24 +69,26 @@ void FrameDriver::Swipe(SwipeDirection direction, int fingerId) {
     QueueTouch(fingerId, TouchPhase::Ended, end);
 }
 
-void FrameDriver::Feed(FrameInput frame) {
+void FrameDriver::Feed(FrameInput& frame) {
     for (Touch& touch : frame.touches) {
         auto before = std::find_if(lastTouches_.begin(), lastTouches_.end(),
                                    [&](const Touch& t) { return t.fingerId == touch.fingerId; });
         const bool continues = before != lastTouches_.end() && touch.phase != TouchPhase::Began;
         touch.deltaPosition = continues ? touch.position - before->position : Vec2(0, 0);
     }
-    lastTouches_ = frame.touches;
-    Input::SetFrame(std::move(frame.touches), std::move(frame.keysDown));
+    lastTouches_.assign(frame.touches.begin(), frame.touches.end());
+    Input::SetFrame(frame.touches, frame.keysDown);
 }
 
 void FrameDriver::RunFrame(float seconds) {
-    FrameInput next;
-    if (!queued_.empty()) {
-        next = std::move(queued_.front());
-        queued_.pop_front();
+    current_.touches.clear();
+    current_.keysDown.clear();
+    if (queuedCount_ > 0) {
+        std::swap(current_, queued_[queuedFirst_]);
+        queuedFirst_ = (queuedFirst_ + 1) % queued_.size();
+        --queuedCount_;
     }
-    Feed(std::move(next));
+    Feed(current_);
     engine_.Frame(seconds);
 }
 

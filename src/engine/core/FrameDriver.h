@@ -3,7 +3,6 @@
 // takes the next queued input (touches and keys), fills in how far each finger moved since the
 // frame before, hands it to Input and advances the engine by the frame's time. Frames with
 // nothing queued have no touch and no key.
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,22 +32,28 @@ public:
     [[nodiscard]] std::optional<std::string> LoadScene(const std::string& name);
 
     // Each call appends frames after those already queued.
-    void Queue(FrameInput frame);
+    void Queue(const FrameInput& frame);
     void QueueTouch(int fingerId, TouchPhase phase, Vec2 position);
     void QueueKey(Key key);
     // One finger over three frames: down at the centre of the screen, one step of SwipeStep
     // pixels, lifted.
     void Swipe(SwipeDirection direction, int fingerId = 0);
-    size_t queuedFrames() const { return queued_.size(); }
+    size_t queuedFrames() const { return queuedCount_; }
 
     void RunFrame(float seconds);
 
 private:
-    void Feed(FrameInput frame);
+    // The next free place at the back of the queue, emptied, with the room it had before.
+    FrameInput& QueueBack();
+    void Feed(FrameInput& frame);
 
     std::filesystem::path previousContentDir_;
     Engine engine_;
-    std::deque<FrameInput> queued_;
+    // The queue is a ring whose places keep their lists' room, so that queuing and playing input
+    // does not allocate once the ring has grown to the longest script queued at once.
+    std::vector<FrameInput> queued_;
+    size_t queuedFirst_ = 0, queuedCount_ = 0;
+    FrameInput current_;
     std::vector<Touch> lastTouches_;
 };
 

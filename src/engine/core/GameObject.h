@@ -49,6 +49,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The same into a list the caller keeps, emptied first: no allocation once it has the room.
+    template <class T>
+    void GetComponents(std::vector<T*>& results) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>

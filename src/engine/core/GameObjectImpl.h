@@ -20,9 +20,15 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    GetComponents(found);
     return found;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& results) const {
+    results.clear();
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) results.push_back(t);
 }
 
 template <class T>

@@ -16,9 +16,9 @@ std::optional<SwipeDirection> SwipeOfLetter(char letter) {
 
 bool Input::GetKeyDown(Key key) { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
 
-void Input::SetFrame(std::vector<Touch> touches, std::vector<Key> keysDown) {
-    touches_ = std::move(touches);
-    keys_ = std::move(keysDown);
+void Input::SetFrame(const std::vector<Touch>& touches, const std::vector<Key>& keysDown) {
+    touches_.assign(touches.begin(), touches.end());
+    keys_.assign(keysDown.begin(), keysDown.end());
 }
 
 void Input::Clear() {

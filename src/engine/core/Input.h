@@ -39,8 +39,8 @@ public:
     static const std::vector<Touch>& touches() { return touches_; }
     static bool GetKeyDown(Key key);
 
-    // Backends: what this frame holds.
-    static void SetFrame(std::vector<Touch> touches, std::vector<Key> keysDown);
+    // Backends: what this frame holds (copied into lists that keep their room).
+    static void SetFrame(const std::vector<Touch>& touches, const std::vector<Key>& keysDown);
     static void Clear();
     static Vec2 screenSize() { return screen_; }
     static void SetScreenSize(Vec2 size) { screen_ = size; }

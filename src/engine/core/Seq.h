@@ -4,9 +4,12 @@
 // first frame whose game time has reached its end (a wait of zero or less: the next frame); a
 // sequence can await another (`co_await Other();`), which runs inside it.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/core/FramePool.h"
 
 namespace eng {
 
@@ -22,6 +25,10 @@ public:
         double wakeTime = 0;     // root only
         uint64_t suspendFrame = 0;
         std::function<bool()> until; // root only: a condition wait
+
+        // Frames come from the pool, so that sequences started in play do not allocate.
+        static void* operator new(std::size_t size) { return FramePool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Give(frame, size); }
 
         Seq get_return_object() { return Seq(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

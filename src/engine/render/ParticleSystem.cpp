@@ -25,7 +25,19 @@ MUD_COMPONENT(ParticleSystem) {
         .Op("Clear", &ParticleSystem::Clear);
 }
 
-void ParticleSystem::Awake() { Engine::Get().System<EffectsSystem>().Add(*this); }
+// Room for as many particles as can be alive at once is made when the effect is created, so that
+// neither a first play in the middle of a level nor its emission allocates.
+void ParticleSystem::Awake() {
+    Engine::Get().System<EffectsSystem>().Add(*this);
+    run_.value.particles.reserve(Room());
+}
+
+size_t ParticleSystem::Room() const {
+    // Each frame drops the particles past their lifetime before it emits, so no more than a
+    // lifetime's emission (and the one owed from before) are out together.
+    const double alive = std::ceil(std::max(emissionRate, 0.0f) * std::max(startLifetime, 0.0f)) + 1;
+    return static_cast<size_t>(std::clamp(alive, 0.0, static_cast<double>(std::max(maxParticles, 0))));
+}
 void ParticleSystem::OnDestroy() { Engine::Get().System<EffectsSystem>().Remove(*this); }
 
 void ParticleSystem::OnEnable() {
@@ -40,7 +52,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Play() {
     Run& run = run_.value;
     if (run.playing) return;
-    run.particles.reserve(static_cast<size_t>(std::max(maxParticles, 0))); // no allocation while it plays
+    run.particles.reserve(Room()); // in case the effect was changed since it was created
     run.playing = true;
     run.time = 0;
     run.pending = 0;

@@ -60,6 +60,7 @@ private:
         std::vector<Particle> particles;
     };
     void Emit();
+    size_t Room() const;
 
     ResetOnCopy<Run> run_;
 };

@@ -503,7 +503,8 @@ void PlayerControl::WinAnimationPlay() {
 }
 
 void PlayerControl::DesabledMyBoxs(bool active) {
-    for (eng::BoxCollider* box : gameObject().GetComponents<eng::BoxCollider>()) box->SetEnabled(active);
+    gameObject().GetComponents(myBoxes);
+    for (eng::BoxCollider* box : myBoxes) box->SetEnabled(active);
 }
 
 // Glued on, the animal is the box's child and rides along with it.

@@ -142,6 +142,8 @@ private:
     std::optional<eng::Vec3> velocityBeforePause;
     // A stop has settled: every side is freed at the next physics step, just before the sensors report.
     bool freeSidesAtNextStep = false;
+    // The animal's own boxes, gathered again into the same room each time they are switched.
+    std::vector<eng::BoxCollider*> myBoxes;
 };
 
 } // namespace board

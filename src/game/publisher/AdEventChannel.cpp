@@ -14,15 +14,20 @@ void AdEventChannel::Unsubscribe(Subscription subscription) {
 }
 
 void AdEventChannel::Announce(AdEvent event) {
-    std::vector<Subscription> due;
+    // The listeners due are listed at the end of a list kept with its room; one that announces in
+    // turn lists its own after them and takes them off again.
+    const size_t first = due.size();
     for (const Entry& entry : entries)
         if (entry.kind == event) due.push_back(entry.id);
-    for (Subscription id : due) {
+    const size_t end = due.size();
+    for (size_t i = first; i < end; ++i) {
+        const Subscription id = due[i];
         auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == id; });
         if (entry == entries.end()) continue;
         const Listener listener = entry->listener; // it may unsubscribe itself while it runs
         listener(event);
     }
+    due.resize(first);
 }
 
 } // namespace publisher

@@ -26,6 +26,7 @@ private:
         Listener listener;
     };
     std::vector<Entry> entries;
+    std::vector<Subscription> due; // of the announcements under way
     Subscription nextId = 1;
 };
 

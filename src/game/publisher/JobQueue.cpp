@@ -8,12 +8,12 @@ void JobQueue::Add(Job job) {
 }
 
 void JobQueue::Drain() {
-    std::deque<Job> batch;
     {
         const std::lock_guard lock(mutex);
-        batch.swap(jobs);
+        running.swap(jobs);
     }
-    for (Job& job : batch) job();
+    for (Job& job : running) job();
+    running.clear();
 }
 
 } // namespace publisher

@@ -3,9 +3,9 @@
 // takes out, under the lock, the jobs queued before it began and runs them outside the lock: a
 // thread adding work never waits for a running job, and a job may add another, which then waits
 // for the next drain (so a job that keeps re-adding itself cannot hold up a frame).
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace publisher {
 
@@ -18,7 +18,10 @@ public:
 
 private:
     std::mutex mutex;
-    std::deque<Job> jobs;
+    std::vector<Job> jobs;
+    // The jobs of the drain under way; kept between drains with its room, so that a frame's drain
+    // does not allocate.
+    std::vector<Job> running;
 };
 
 } // namespace publisher

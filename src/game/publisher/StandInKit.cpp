@@ -102,9 +102,9 @@ void StandInKit::CloseRewardedVideo() {
 }
 
 void StandInKit::AfterUpdate(float) {
-    std::vector<AdEvent> due;
-    due.swap(announcements);
-    for (AdEvent event : due) channel.Announce(event);
+    announcing.swap(announcements);
+    for (AdEvent event : announcing) channel.Announce(event);
+    announcing.clear();
     if (playing && eng::Time::time() >= videoEnd) EndVideo(RewardEarned);
 }
 

@@ -72,6 +72,7 @@ private:
     double videoEnd = 0;
     AdEventChannel channel;
     std::vector<AdEvent> announcements; // due at the end of the frame
+    std::vector<AdEvent> announcing;    // those being told now; kept with its room between frames
 };
 
 } // namespace publisher

@@ -89,6 +89,37 @@ TEST_F(FrameDriverTest, QueuedTouchesAndKeysArriveInTheirOwnFrameOnlyAndFramesTa
                                                       K{eng::Key::Up, eng::Key::F7}, K{}));
 }
 
+// Input queued while earlier frames are still being played, more at a time than before, comes out
+// in the order it went in, each frame's own and nothing left over from the last.
+TEST_F(FrameDriverTest, InputQueuedWhilePlayingKeepsItsOrder) {
+    const eng::Key keys[] = {eng::Key::Up, eng::Key::Escape, eng::Key::F7};
+    std::vector<std::vector<eng::Key>> expected;
+    int next = 0;
+    auto queue = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++next) {
+            const eng::Key key = keys[next % 3];
+            if (next % 4 == 3) {
+                driver.QueueTouch(next, TouchPhase::Began, {1, 1});
+                expected.push_back({});
+            } else {
+                driver.QueueKey(key);
+                expected.push_back({key});
+            }
+        }
+    };
+    queue(3);
+    RunFrames(2);
+    queue(9); // the queue fills up while its first place is in the middle
+    RunFrames(4);
+    queue(2);
+    RunFrames(static_cast<int>(driver.queuedFrames()) + 1);
+    expected.push_back({});
+    EXPECT_EQ(recorder.keys, expected);
+    ASSERT_EQ(recorder.touches.size(), expected.size());
+    for (size_t f = 0; f < expected.size(); ++f)
+        EXPECT_EQ(recorder.touches[f].size(), expected[f].empty() && f + 1 < expected.size() ? 1u : 0u) << f;
+}
+
 TEST(FrameDriverRuns, StartWithNoInputWhateverCameBefore) {
     eng::Touch held;
     held.phase = TouchPhase::Stationary;

@@ -79,6 +79,10 @@ TEST_F(LookupTest, ComponentsOnSelfChildrenAndParents) {
     LoudProbe& loud = deep.AddComponent<LoudProbe>();
     EXPECT_THAT(deep.GetComponents<LifecycleProbe>(), ElementsAre(deep.GetComponent<LifecycleProbe>(), &loud));
     EXPECT_EQ(deep.GetComponent<LoudProbe>(), &loud);
+    // Into a list the caller keeps: what it held before goes.
+    std::vector<LifecycleProbe*> kept{nullptr, nullptr, nullptr};
+    deep.GetComponents(kept);
+    EXPECT_THAT(kept, ElementsAre(deep.GetComponent<LifecycleProbe>(), &loud));
 }
 
 TEST_F(LookupTest, ChildrenByIndexIncludeThoseParentedInPlay) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/CoreTest.h"
+#include "engine/core/FramePool.h"
 #include "engine/core/Seq.h"
 #include "engine/core/Time.h"
 
@@ -171,6 +172,26 @@ TEST_F(SequenceTest, EndsWithItsSceneButASurvivorsSequenceGoesOn) {
     runner.RunFrames(10);
     EXPECT_FALSE(sceneResumed);
     EXPECT_TRUE(survivorResumed);
+}
+
+// Sequences are started all through play (every stop, every coin): the frame of one that ended is
+// kept and handed to the next of its size, so that starting them does not allocate.
+TEST_F(SequenceTest, AnEndedSequencesFrameServesTheNextOne) {
+    bool alive = false, resumed = false;
+    host.StartCoroutine(Guarded(alive, resumed, 0.1f));
+    const size_t keptWhileRunning = eng::FramePool::kept();
+    runner.RunFrames(10);
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(eng::FramePool::kept(), keptWhileRunning + 1);
+    for (int i = 0; i < 3; ++i) {
+        resumed = false;
+        host.StartCoroutine(Guarded(alive, resumed, 0.1f));
+        EXPECT_EQ(eng::FramePool::kept(), keptWhileRunning) << "the kept frame was taken again";
+        runner.RunFrames(10);
+        EXPECT_TRUE(resumed);
+        EXPECT_FALSE(alive);
+    }
+    EXPECT_EQ(eng::FramePool::kept(), keptWhileRunning + 1);
 }
 
 TEST_F(SequenceTest, SwitchingItsComponentOffDoesNotStopIt) {
