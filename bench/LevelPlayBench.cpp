@@ -1,99 +1,141 @@
-// The first level played headless with the real content and game code: loading it (scene and
-// board), the frames of a whole solution, and the heap allocations of the frames in mid-slide.
+// Every shipped level of the catalogue played headless with the real content and game code:
+// loading it (scene and board), and its golden replay to the win, with the heap allocations of
+// every frame of play.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
-#include "game/board/GameManager.h"
-#include "game/board/PlayerControl.h"
+#include "ShippedLevels.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/io/DataDir.h"
+#include "game/board/GameManager.h"
+#include "game/board/Settled.h"
 #include "tools/sim/ScratchDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+// Frames after the load before the first swipe: the squares switch on and the sensors report,
+// as the simulator and the window's scripted runs let them.
+constexpr int WarmUpFrames = 10;
+// Frames of the win presentation played after the last swipe.
+constexpr int WinFrames = 120;
+constexpr int SettleLimit = 100000;
 
-constexpr const char* FirstLevel = "FasesOficiais - 1A";
-const eng::SwipeDirection Solution[] = {eng::SwipeDirection::Down, eng::SwipeDirection::Right,
-                                        eng::SwipeDirection::Up, eng::SwipeDirection::Left};
-
-fs::path Content() { return fs::path(MUD_SOURCE_DIR) / "content"; }
-
-bool Sliding() {
-    const board::PlayerControl* player = board::PlayerControl::instance.Get();
-    return player && (player->blRight || player->blLeft || player->blUp || player->blDown);
-}
-
-bool Resting() {
-    const board::PlayerControl* player = board::PlayerControl::instance.Get();
-    const board::GameManager* manager = board::GameManager::instance.Get();
-    return (manager && manager->endGame) || (player && player->activeCollision && !player->inMove);
-}
-
-// Plays the solution; counts the frames, and the allocations of the frames spent mid-slide (after
-// a slide's first frame and before its stop).
-struct Playthrough {
-    long frames = 0;
-    long slidingFrames = 0;
-    uint64_t slidingAllocations = 0;
+// Stands for the window's mixer: the headless output keeps a growing record of every sound for
+// tests, which is the measurement's cost, not the game's.
+class SilentOutput final : public eng::AudioOutput {
+public:
+    void Play(const eng::VoiceStart&) override {}
+    void Stop(int) override {}
+    void Pause(int) override {}
+    void Resume(int) override {}
+    void SetVolume(int, float) override {}
+    void SetPitch(int, float) override {}
+    void SetLoop(int, bool) override {}
 };
 
-Playthrough Play(eng::HeadlessRunner& runner) {
+// One playthrough after the warm-up: the frames of play (from the first swipe to the frame that
+// ends the level) and of the win presentation after it, each with its allocations. The end
+// itself saves the game data and brings up the win screen, so it is counted with the win.
+struct Playthrough {
+    long frames = 0, winFrames = 0;
+    uint64_t allocations = 0, winAllocations = 0;
+    bool won = false;
+};
+
+Playthrough Play(eng::HeadlessRunner& runner, const std::vector<eng::SwipeDirection>& solution) {
+    runner.RunFrames(WarmUpFrames);
     Playthrough p;
     auto frame = [&] {
-        const bool midSlide = Sliding();
         const uint64_t before = eng::bench::Allocations();
         runner.RunFrame();
-        ++p.frames;
-        if (midSlide && Sliding()) {
-            ++p.slidingFrames;
-            p.slidingAllocations += eng::bench::Allocations() - before;
-        }
+        const uint64_t made = eng::bench::Allocations() - before;
+        const bool ended = board::Ended();
+        (ended ? p.winFrames : p.frames) += 1;
+        (ended ? p.winAllocations : p.allocations) += made;
     };
-    for (int i = 0; i < 10; ++i) frame();
-    for (eng::SwipeDirection swipe : Solution) {
-        while (!Resting()) frame();
+    auto settle = [&] {
+        for (int i = 0; i < SettleLimit && !board::Settled(); ++i) frame();
+    };
+    for (eng::SwipeDirection swipe : solution) {
+        settle();
+        if (board::Ended()) break;
         runner.Swipe(swipe);
         while (runner.queuedFrames() > 0) frame();
-        while (!Resting()) frame();
+        settle();
     }
+    for (int i = 0; i < WinFrames; ++i) frame();
+    const board::GameManager* manager = board::GameManager::instance.Get();
+    p.won = manager && manager->endGame && !manager->dead;
     return p;
 }
 
-void BM_LoadFirstLevel(benchmark::State& state) {
+// Loading the level's scene, and the first frame, whose start steps build the board: a load after
+// the first of the run (a restart, the next sub-level), which finds the shared assets (sounds,
+// templates, records) made.
+void LoadLevel(benchmark::State& state, const bench::ShippedLevel& level) {
     sim::ScratchDir data;
     eng::DataDir::SetOverride(data.path());
-    eng::HeadlessRunner runner(Content());
-    for (auto _ : state) {
-        if (runner.LoadScene(FirstLevel)) state.SkipWithError("the first level does not load");
-        runner.RunFrame(); // the start steps build the board
+    {
+        eng::HeadlessRunner runner(bench::ContentDir());
+        if (const auto error = runner.LoadScene(level.scene)) state.SkipWithError(error->c_str());
+        for (auto _ : state) {
+            if (const auto error = runner.LoadScene(level.scene)) {
+                state.SkipWithError(error->c_str());
+                break;
+            }
+            runner.RunFrame();
+        }
     }
     eng::DataDir::SetOverride(std::nullopt);
 }
-BENCHMARK(BM_LoadFirstLevel)->Unit(benchmark::kMillisecond);
 
-void BM_PlayFirstLevelToTheWin(benchmark::State& state) {
+void PlayLevel(benchmark::State& state, const bench::ShippedLevel& level) {
     sim::ScratchDir data;
     eng::DataDir::SetOverride(data.path());
-    eng::HeadlessRunner runner(Content());
     Playthrough last;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (runner.LoadScene(FirstLevel)) state.SkipWithError("the first level does not load");
-        state.ResumeTiming();
-        last = Play(runner);
-        if (!board::GameManager::instance->endGame) state.SkipWithError("the solution did not win");
+    {
+        eng::HeadlessRunner runner(bench::ContentDir());
+        runner.engine().System<eng::AudioSystem>().SetOutput(std::make_unique<SilentOutput>());
+        for (auto _ : state) {
+            state.PauseTiming();
+            const auto error = runner.LoadScene(level.scene);
+            state.ResumeTiming();
+            if (error) {
+                state.SkipWithError(error->c_str());
+                break;
+            }
+            last = Play(runner, level.solution);
+            if (!last.won) {
+                state.SkipWithError("the golden replay did not win");
+                break;
+            }
+        }
     }
-    state.counters["simulated_fps"] =
-        benchmark::Counter(static_cast<double>(last.frames) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
-    state.counters["frames"] = static_cast<double>(last.frames);
-    state.counters["allocs_per_sliding_frame"] =
-        last.slidingFrames ? static_cast<double>(last.slidingAllocations) / static_cast<double>(last.slidingFrames) : 0;
     eng::DataDir::SetOverride(std::nullopt);
+    const auto frames = static_cast<double>(last.frames);
+    state.counters["simulated_fps"] = benchmark::Counter(
+        (frames + static_cast<double>(last.winFrames)) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+    state.counters["frames"] = frames;
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(last.allocations) / frames : 0;
+    state.counters["win_frames"] = static_cast<double>(last.winFrames);
+    state.counters["win_allocs"] = static_cast<double>(last.winAllocations);
 }
-BENCHMARK(BM_PlayFirstLevelToTheWin)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    for (const bench::ShippedLevel& level : bench::ShippedLevels()) {
+        benchmark::RegisterBenchmark(("LoadLevel/" + level.name).c_str(), LoadLevel, level)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("PlayLevel/" + level.name).c_str(), PlayLevel, level)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace

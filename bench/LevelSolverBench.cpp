@@ -3,13 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <random>
 #include <vector>
 
+#include "ShippedLevels.h"
 #include "game/board/ColorTable.h"
 #include "engine/io/Png.h"
-#include "tools/levels/Catalogue.h"
 #include "tools/levels/Solver.h"
 #include "tools/levels/StopGraph.h"
 
@@ -77,12 +76,10 @@ std::vector<StopGraph> GeneratedBoards() {
     return boards;
 }
 
-std::vector<StopGraph> ShippedLevels() {
-    const std::filesystem::path levels = std::filesystem::path(MUD_SOURCE_DIR) / "content" / "levels";
+std::vector<StopGraph> ShippedLevelGraphs() {
     std::vector<StopGraph> graphs;
-    const auto entries = Catalogue::Read(levels / "catalogue.json");
-    for (const CatalogueEntry& entry : entries.value_or(std::vector<CatalogueEntry>{})) {
-        const std::optional<eng::Image> image = eng::ReadPng(levels / entry.image);
+    for (const bench::ShippedLevel& level : bench::ShippedLevels()) {
+        const std::optional<eng::Image> image = eng::ReadPng(level.image);
         const std::optional<Board> board = image ? Board::FromImage(*image) : std::nullopt;
         std::optional<StopGraph> graph = board ? StopGraph::Build(*board) : std::nullopt;
         if (graph) {
@@ -135,7 +132,7 @@ void BM_SolveGeneratedBoards(benchmark::State& state) {
 BENCHMARK(BM_SolveGeneratedBoards)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SolveShippedLevels(benchmark::State& state) {
-    static const std::vector<StopGraph> levels = ShippedLevels();
+    static const std::vector<StopGraph> levels = ShippedLevelGraphs();
     SolveAll(state, levels);
 }
 BENCHMARK(BM_SolveShippedLevels)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/FontSet.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/FrameStats.h"
+#include "engine/backend/sdl/ProcessFigures.h"
 #include "engine/backend/sdl/RenderTarget.h"
 #include "engine/backend/sdl/SceneCollector.h"
 #include "engine/backend/sdl/SceneRenderer.h"
@@ -105,7 +106,10 @@ bool GameWindow::Step() {
     const bool more = scripted_ ? ScriptStep() : PlayerStep();
     RunAndDraw();
     p.window.Swap();
-    ++framesRun_;
+    if (framesRun_++ == 0 && options_.stats) {
+        glFinish();
+        firstFrameAfter_ = MillisecondsSinceLaunch();
+    }
     if (!scripted_) {
         const int target = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : DefaultFrameRate;
         p.pacer.Wait(target, p.window.vsync(), RefreshRate(p.window.handle()));
@@ -186,6 +190,8 @@ void GameWindow::PrintStats(const std::string& scene) const {
     std::printf("of which simulation: average %.2f ms, 99th percentile %.2f ms\n", p.simulation.Average(),
                 p.simulation.Percentile(0.99));
     std::printf("draw calls per frame: scene %d, interface %d\n", p.scene.drawCalls(), p.interface.drawCalls());
+    std::printf("first frame drawn %.0f ms after launch; peak resident memory %.1f MB\n", firstFrameAfter_,
+                PeakMegabytes());
 }
 
 } // namespace eng

@@ -63,6 +63,7 @@ private:
     int framesRun_ = 0;
     int waitedForSwipe_ = 0;
     int framesAfterScript_ = 0;
+    double firstFrameAfter_ = 0; // milliseconds from launch to the first frame on screen, for --stats
 };
 
 } // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+// The shipped levels as the catalogue lists them, so that every benchmark over "every level"
+// picks up a new one as soon as it is catalogued.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+
+namespace bench {
+
+struct ShippedLevel {
+    std::string name;  // "1A"
+    std::string scene; // "FasesOficiais - 1A"
+    std::filesystem::path image;
+    std::string script; // the golden replay, "D R U L"
+    std::vector<eng::SwipeDirection> solution;
+};
+
+std::filesystem::path ContentDir();
+// Read once; a catalogue or golden replay that cannot be read ends the program with a message,
+// since no figure over every level would be true without it.
+const std::vector<ShippedLevel>& ShippedLevels();
+
+} // namespace bench
