@@ -48,6 +48,16 @@ bool Shown(const GameObject& object) {
     return false;
 }
 
+// Wholly outside the masks above it: slid out of view, out of the pointer's reach.
+bool MaskedAway(const GameObject& object) {
+    const auto* own = object.GetComponent<RectTransform>();
+    if (!own) return false;
+    Rect shown = own->screenRect();
+    for (const Transform* t = object.transform().parent(); t; t = t->parent())
+        if (const std::optional<Rect> clip = RectMask2D::ClipBelow(t->gameObject(), std::nullopt)) shown = shown.Intersect(*clip);
+    return shown.Empty();
+}
+
 Selectable* ControlOf(GameObject* element) {
     for (Transform* t = element ? &element->transform() : nullptr; t; t = t->parent())
         for (Selectable* control : t->gameObject().GetComponents<Selectable>())
@@ -89,7 +99,8 @@ bool UiSystem::PointerUp(Vec2 point) {
 
 bool UiSystem::Tap(GameObject& object) {
     Selectable* control = ControlOf(&object);
-    if (!control || !control->IsInteractable() || !Shown(control->gameObject())) return false;
+    if (!control || !control->IsInteractable() || !Shown(control->gameObject()) || MaskedAway(control->gameObject()))
+        return false;
     Release(false);
     FocusOnly(control);
     Press(*control);

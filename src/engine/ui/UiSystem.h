@@ -25,7 +25,8 @@ public:
     bool PointerMove(Vec2 point);
     bool PointerUp(Vec2 point);
     // A press and release on the control at or above an object, wherever it is on the screen. False,
-    // and nothing happens, when there is no such control, it is not interactable or its canvas is off.
+    // and nothing happens, when there is no such control, it is not interactable, its canvas is off
+    // or a mask hides all of it.
     bool Tap(GameObject& object);
 
     GameObject* ElementAt(Vec2 point) const;

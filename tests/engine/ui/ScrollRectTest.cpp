@@ -80,4 +80,13 @@ TEST_F(Strip, OnlyWhatIsInTheWindowTakesThePointer) {
     EXPECT_TRUE(Clicked({50, 200}).empty()) << "a has slid out on the left";
 }
 
+// As a player could not reach it, neither can a tap on the object.
+TEST_F(Strip, ATapMissesAControlWhollyOutOfView) {
+    Scroll(0);
+    EXPECT_FALSE(eng::UiSystem::Get().Tap(folder.Object("Canvas/window/strip/b")));
+    EXPECT_TRUE(eng::UiSystem::Get().Tap(folder.Object("Canvas/window/strip/a")));
+    Scroll(0.5f);
+    EXPECT_TRUE(eng::UiSystem::Get().Tap(folder.Object("Canvas/window/strip/b")));
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "game/ui/ShownTexts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -33,18 +35,19 @@ bool Below(const std::string& path, const std::string& ancestor) {
     return path.size() > ancestor.size() && path.compare(0, ancestor.size(), ancestor) == 0 && path[ancestor.size()] == '/';
 }
 
-// In the order the window draws them: canvases by sort order, each element before its children.
+// In the order the window draws them: canvases by sort order, each element before its children;
+// below a mask, only the part inside it.
 class Walk {
 public:
     explicit Walk(eng::Engine& engine) {
-        for (eng::GameObject* root : engine.roots()) Visit(*root, "", 0, false, {});
+        for (eng::GameObject* root : engine.roots()) Visit(*root, "", 0, false, {}, std::nullopt);
         std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.sortOrder < b.sortOrder; });
     }
     std::vector<Drawn> drawn;
 
 private:
     void Visit(eng::GameObject& object, const std::string& parentPath, int sortOrder, bool onCanvas,
-               std::vector<eng::Rect> panels) {
+               std::vector<eng::Rect> panels, std::optional<eng::Rect> clip) {
         if (!object.activeInHierarchy()) return;
         const std::string path = parentPath.empty() ? object.name() : parentPath + "/" + object.name();
         if (const auto* canvas = object.GetComponent<eng::Canvas>()) {
@@ -53,7 +56,8 @@ private:
         }
         const auto* rect = object.GetComponent<eng::RectTransform>();
         if (onCanvas && rect) {
-            const eng::Rect screenRect = rect->screenRect();
+            const eng::Rect screenRect = clip ? rect->screenRect().Intersect(*clip) : rect->screenRect();
+            if (clip && (screenRect.size.x <= 0 || screenRect.size.y <= 0)) return; // masked away
             if (const auto* image = object.GetComponent<eng::UiImage>(); image && image->enabled()) {
                 if (image->color.a > 0)
                     drawn.push_back({sortOrder, path, screenRect, false, CoversTheScreen(screenRect), {}});
@@ -63,8 +67,9 @@ private:
                 text && text->enabled() && !text->text.empty() && text->color.a > 0)
                 drawn.push_back({sortOrder, path, screenRect, true, false, {path, text->text, screenRect, panels, false, {}}});
         }
+        if (onCanvas) clip = eng::RectMask2D::ClipBelow(object, clip);
         for (eng::Transform* child : object.transform().children())
-            Visit(child->gameObject(), path, sortOrder, onCanvas, panels);
+            Visit(child->gameObject(), path, sortOrder, onCanvas, panels, clip);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The texts a player can read on the screen now, with where they are. A text counts when it is
-// active, on a switched-on canvas, not empty and not fully transparent. A backdrop (an image over
+// active, on a switched-on canvas, not empty, not fully transparent and not masked away (a text
+// partly outside a mask counts with the part inside). A backdrop (an image over
 // the whole screen that is not fully transparent) puts everything drawn before it behind a modal
 // layer: those texts are shown, but dimmed behind what lies on top.
 #include <string>
