@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/TempDir.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/data/LanguageTable.h"
 #include "game/ui/LanguageText.h"
@@ -63,8 +64,10 @@ protected:
         DataDir::SetOverride(data.Path());
         if (const std::optional<std::string> error = runner.LoadScene("FasesOficiais - 1A")) ADD_FAILURE() << *error;
         runner.RunFrames(1);
-        // Every panel and popup at once: only the sizes matter here, not what overlaps.
+        // Every panel and popup at once, and all of every strip: only the sizes matter here, not
+        // what overlaps or is scrolled out of sight.
         ShowAll(runner.engine().Find("Canvas")->transform());
+        for (RectMask2D* mask : runner.engine().FindObjectsOfType<RectMask2D>()) mask->SetEnabled(false);
     }
     ~HudTextFit() override {
         Input::SetScreenSize({720, 1280});

@@ -1,7 +1,5 @@
 #include "game/shop/CardShop.h"
 
-#include <iterator>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/data/LanguageTable.h"
 #include "game/data/Valores.h"
 #include "game/shop/ShopSistem.h"
 
@@ -46,16 +45,6 @@ constexpr const char* Exit = "Exit";
 constexpr const char* CardClickExit = "CardClickExit";
 // The price sits to the right of the coin symbol.
 constexpr const char* PriceIndent = "     ";
-
-struct Labels {
-    const char* unlocked;
-    const char* selected;
-};
-// By language code; the selected labels begin with two spaces.
-constexpr Labels UnlockedLabels[] = {
-    {"已解锁", "  使用中"},        {"Desbloqueada", "  Selecionada"}, {"Desbloqueada", "  Seleccionada"},
-    {"Débloqué", "  Sélectionné"}, {"Entsperrt", "  Ausgewählt"},     {"Sbloccato", "  Selezionato"},
-};
 
 int Coins() {
     const data::Valores* record = Record();
@@ -150,11 +139,10 @@ void CardShop::PresentForSale() {
 }
 
 std::string CardShop::UnlockedLabel(int language, int whatTx) {
-    if (language < 0 || language >= static_cast<int>(std::size(UnlockedLabels))) return {};
-    const Labels& labels = UnlockedLabels[language];
-    if (whatTx == 0) return labels.unlocked;
-    if (whatTx == 1) return labels.selected;
-    return {};
+    if (whatTx != 0 && whatTx != 1) return {};
+    const auto label =
+        data::LanguageTable::Pick(whatTx == 0 ? data::LanguageTable::Unlocked : data::LanguageTable::Selected, language);
+    return label ? std::string(*label) : std::string();
 }
 
 void CardShop::TranslateUnlocked(int whatTx) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/data/JsonLoad.h"
+#include "game/shop/ShopSistem.h"
 #include "game/ui/HudParts.h"
 #include "game/ui/LanguageText.h"
 #include "game/ui/UIManager.h"
@@ -81,6 +82,7 @@ void LanguageManager::SelectLanguage(int language) {
     if (data::LanguageTable::HasGroup(language)) ShowGroup(shownGroup_, false);
     if (data::Valores* record = Record()) record->language = language;
     SwitchLanguage(language);
+    if (shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) shop->SwitchTranslate();
 }
 
 void LanguageManager::SwitchLanguage(int intLanguage) {
