@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     fs::path dataDir;
     app.add_option("--content", options.contentDir, "Content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", dataDir, "Where the game-data file lives (default: a fresh temporary folder)");
+    app.add_option("--system-language", options.systemLocale,
+                   "The device's language as a locale, e.g. pt_BR.UTF-8 (default: this machine's)");
     auto* scene = app.add_option("--scene", options.scene, "Scene of the content to play");
     auto* image = app.add_option("--level-image", options.levelImage, "Level image to play on the shared level base")
                       ->check(CLI::ExistingFile);

@@ -110,5 +110,29 @@ TEST(SimProgram, MakesNoScratchFolderWhenGivenOneAndSweepsWhatKilledRunsLeft) {
     EXPECT_TRUE(fs::is_empty(temp.path())) << "its own scratch folder goes at the end";
 }
 
+// The device's language picks the game's at the first start only; then the settings' list does.
+TEST(SimProgram, TheFirstStartSpeaksTheSystemLanguageAndTheListChangesIt) {
+    const struct {
+        const char* locale;
+        int code;
+    } cases[] = {{"pt_BR.UTF-8", 1}, {"es_ES.UTF-8", 2}, {"de_DE", 4}, {"nl_NL.UTF-8", 0}, {"C", 0}};
+    for (const auto& c : cases) {
+        sim::ScratchDir data;
+        const std::string run = "--scene 'FasesOficiais - 1A' --data-dir '" + data.path().string() + "'";
+        const eng::Json first = Report(Simulate(run + " --system-language " + c.locale));
+        ASSERT_TRUE(first.is_object()) << c.locale;
+        EXPECT_EQ(first["language"], c.code) << c.locale;
+        const eng::Json later = Report(Simulate(run + " --system-language it_IT.UTF-8"));
+        EXPECT_EQ(later["language"], c.code) << c.locale << ": a later start keeps the language";
+    }
+    sim::ScratchDir data;
+    const std::string settings = "tap:Canvas/HUD/btPause tap:Canvas/PausePanel/Panel/btSettings "
+                                 "tap:Canvas/Settings/Panel/Box/Language/List/Strip/btLanguage2";
+    const std::string run = "--scene 'FasesOficiais - 1A' --data-dir '" + data.path().string() + "'";
+    EXPECT_EQ(Report(Simulate(run + " --system-language pt_BR --swipes '" + settings + "'"))["language"], 2);
+    EXPECT_EQ(Report(Simulate(run))["language"], 2) << "the choice is saved";
+}
+
+
 } // namespace
 } // namespace test

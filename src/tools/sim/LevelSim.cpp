@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Quote.h"
 #include "engine/device/Log.h"
+#include "engine/device/SystemLanguage.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/Files.h"
 #include "engine/io/Png.h"
@@ -190,6 +191,22 @@ public:
     std::vector<std::string> errors;
 };
 
+// The device language a run plays under, for the run only.
+class SystemLocale {
+public:
+    explicit SystemLocale(const std::string& locale) : set_(!locale.empty()) {
+        if (set_) eng::SystemLanguage::SetOverride(locale);
+    }
+    ~SystemLocale() {
+        if (set_) eng::SystemLanguage::SetOverride(std::nullopt);
+    }
+    SystemLocale(const SystemLocale&) = delete;
+    SystemLocale& operator=(const SystemLocale&) = delete;
+
+private:
+    bool set_;
+};
+
 SimResult Report(const std::string& scene) {
     SimResult r;
     r.scene = scene;
@@ -204,6 +221,7 @@ SimResult Report(const std::string& scene) {
     if (const data::JsonLoad* record = data::JsonLoad::instance.Get()) {
         r.coins = record->valores.actualCoins;
         r.diamonds = record->valores.diamond;
+        r.language = record->valores.language;
     }
     if (const board::PlayerControl* player = board::PlayerControl::instance.Get()) {
         const eng::Vec3 p = player->transform().position();
@@ -236,6 +254,7 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
         return failed;
     };
     eng::DataDir::SetOverride(options.dataDir);
+    const SystemLocale locale(options.systemLocale);
     // What killed runs left half-written there would lie beside the save for ever.
     eng::files::SweepTemporaries(options.dataDir);
     ErrorTally tally;
@@ -272,6 +291,7 @@ nlohmann::ordered_json ToJson(const SimResult& r) {
     j["player"] = {r.playerX, r.playerZ};
     j["frames"] = r.frames;
     j["nextScene"] = r.nextScene;
+    j["language"] = r.language;
     j["next"] = r.next ? nlohmann::ordered_json(*r.next) : nlohmann::ordered_json(nullptr);
     j["error"] = r.loadError ? nlohmann::ordered_json(*r.loadError) : nlohmann::ordered_json(nullptr);
     j["errors"] = r.errors;

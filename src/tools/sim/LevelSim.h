@@ -21,6 +21,7 @@ constexpr int MaxExtraFrames = 10'000'000;
 struct SimOptions {
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;        // the game-data file lives here
+    std::string systemLocale;             // the device's language, as a locale ("pt_BR.UTF-8"); empty: this machine's
     std::string scene;                    // a scene of the content, or
     std::filesystem::path levelImage;     // a level image played on the shared level base
     std::vector<Step> script;
@@ -43,6 +44,7 @@ struct SimResult {
     float playerX = 0, playerZ = 0;
     long frames = 0;
     std::string nextScene;
+    int language = 0;                     // the saved record's language code
     std::optional<std::string> next;      // the scene a change started during the run would load
     std::optional<std::string> loadError; // the level could not be built, and nothing was played
     std::vector<std::string> errors;      // error lines logged during the run (a failed save...)
