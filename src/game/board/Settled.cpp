@@ -4,16 +4,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/board/GameManager.h"
 #include "game/board/PlayerControl.h"
+#include "game/board/StickyCarrier.h"
 #include "game/board/TurningCarrier.h"
 
 namespace board {
 
 namespace {
 
-bool InATurn(const PlayerControl& player) {
+// A cube that is about to turn the animal, or a box taking it to its next stop, still moves it.
+bool Carried(const PlayerControl& player) {
     const eng::Transform* carrier = player.transform().parent();
-    const TurningCarrier* cube = carrier ? carrier->gameObject().GetComponent<TurningCarrier>() : nullptr;
-    return cube && cube->Turning();
+    if (!carrier) return false;
+    const TurningCarrier* cube = carrier->gameObject().GetComponent<TurningCarrier>();
+    const StickyCarrier* box = carrier->gameObject().GetComponent<StickyCarrier>();
+    return (cube && cube->Turning()) || (box && box->Carrying());
 }
 
 } // namespace
@@ -23,7 +27,7 @@ bool Standing() {
     if (!player) return true;
     const eng::Rigidbody* body = player->myRb.Get();
     const bool still = !body || glm::dot(body->velocity, body->velocity) < 1e-8f;
-    return player->activeCollision && !player->inMove && !player->playerInAnim && still && !InATurn(*player);
+    return player->activeCollision && !player->inMove && !player->playerInAnim && still && !Carried(*player);
 }
 
 bool Ended() {

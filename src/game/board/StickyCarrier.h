@@ -11,6 +11,8 @@ namespace board {
 class StickyCarrier : public eng::Component {
 public:
     virtual void ActiveAnimCol(const std::string& nameAnim) = 0;
+    // Has the animal glued on and is taking it to its next stop.
+    virtual bool Carrying() const { return false; }
 };
 
 } // namespace board

@@ -58,6 +58,8 @@ void StickyBoxBehaviour::Start() {
     if (const eng::Transform* parent = transform().parent())
         _handler = parent->gameObject().GetComponent<StickyBoxHandler>();
     _transform = &transform();
+    // Until the handler hands out a waypoint the box has nowhere to go, so it looks nowhere.
+    nextPosition = transform().position();
     if (eng::GameObject* animal = eng::Find(board::ObjectName::Player))
         player = animal->GetComponent<board::PlayerControl>();
     myAnim = GetComponent<eng::Animator>();
@@ -117,8 +119,7 @@ void StickyBoxBehaviour::Travel() {
     if (!canMove) return;
     const eng::Vec3 p = transform().position();
     if (eng::SamePosition(p, nextPosition)) {
-        canMove = false;
-        StabilizeBoxPosition();
+        Halt();
         return;
     }
     const float step = speed * eng::Time::deltaTime() * TravelFactor;
@@ -128,12 +129,23 @@ void StickyBoxBehaviour::Travel() {
 }
 
 void StickyBoxBehaviour::Retreat() {
-    canMove = false;
-    StabilizeBoxPosition();
+    Halt();
     StickyBoxHandler* handler = _handler.Get();
     if (!handler) return;
     handler->RetreatOnePosition();
     handler->RetreatOnePosition();
+}
+
+// The box comes to rest on the grid: a ride on it ends here.
+void StickyBoxBehaviour::Halt() {
+    canMove = false;
+    rideUnderWay = false;
+    StabilizeBoxPosition();
+}
+
+bool StickyBoxBehaviour::Carrying() const {
+    const board::PlayerControl* animal = player.Get();
+    return rideUnderWay && animal && animal->transform().parent() == &transform();
 }
 
 void StickyBoxBehaviour::StabilizeBoxPosition() {
@@ -177,6 +189,7 @@ void StickyBoxBehaviour::OnCollisionEnter(const eng::Collision& collision) {
     }
     if (!IsSticky(side) || facing != headOn) return;
     animal->AttachToStickyBox(transform(), side);
+    rideUnderWay = true;
 }
 
 } // namespace mechanics

@@ -51,6 +51,7 @@ public:
 
     // Whether the face on this side of the box (a unit axis) is sticky.
     bool IsSticky(const eng::Vec3& side) const;
+    bool Carrying() const override;
 
 private:
     board::PlayerControl* GluedAnimal() const;
@@ -58,6 +59,10 @@ private:
     void LookAhead();
     void Travel();
     bool LineHits(const eng::Vec3& to, eng::LayerMask layers, bool wallOnly) const;
+    void Halt();
+
+    // The animal glued on last has not yet been brought to a stop.
+    bool rideUnderWay = false;
 };
 
 } // namespace mechanics

@@ -5,6 +5,7 @@
 
 #include "game/board/BoardTest.h"
 #include "game/board/PlayerControl.h"
+#include "game/board/Settled.h"
 #include "game/board/SquareMudInGame.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -164,6 +165,16 @@ TEST_F(StickyBoxTest, TheLookShowsGlueOnTheStickyFacesOnly) {
     EXPECT_TRUE(face[3]->activeSelf());
 }
 
+// Before its first waypoint the box has no direction: the world's origin is not one.
+TEST_F(StickyBoxTest, ABoxLooksNowhereBeforeItsFirstWaypoint) {
+    StickyBoxBehaviour& box = AddBox({3, 0, 0}, {{3, 0, 3}, {0, 0, 3}}, {false, true}, 0.5f);
+    AddBlock({1, 0, 0});
+    PlayerControl& animal = Start({2, 0, 0});
+    animal.AttachToStickyBox(box.transform(), {-1, 0, 0});
+    RunSeconds(0.6f);
+    EXPECT_EQ(box.nextPosition, Vec3(3, 0, 3)) << "the first rest hands out the first marker";
+}
+
 TEST_F(StickyBoxTest, ABoxWithoutMarkersStaysWhereItIs) {
     StickyBoxBehaviour& box = AddBox({1, 0, 1}, {}, {}, 0.5f);
     Start({5, 0, 5});
@@ -249,6 +260,20 @@ INSTANTIATE_TEST_SUITE_P(
                     GlueCase{"EastFaceNotSticky", {6, 0, 0}, SwipeDirection::Left, {false, false, true, false}, false, {4, 0, 0}},
                     GlueCase{"WestFaceStickyOnlyEast", {0, 0, 0}, SwipeDirection::Right, {true, false, false, false}, false, {2, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A script's next swipe waits for the box to bring the glued animal to the box's next stop.
+TEST_F(StickyBoxTest, AGluedAnimalRidesToTheBoxsNextStopBeforeAScriptGoesOn) {
+    StickyBoxBehaviour& box = AddBox({3, 0, 0}, {{3, 0, 3}}, {false, true}, 0.5f);
+    PlayerControl& animal = Start({0, 0, 0});
+    Swipe(SwipeDirection::Right);
+    ASSERT_TRUE(runner.RunUntil([&] { return animal.transform().parent() != nullptr; }, 100));
+    RunFrames(2);
+    EXPECT_FALSE(board::Standing());
+    ASSERT_TRUE(runner.RunUntil(board::Standing, 500));
+    EXPECT_EQ(box.transform().position(), Vec3(3, 0, 3));
+    EXPECT_TRUE(eng::SamePosition(animal.transform().position(), {2, 0, 3}));
+    EXPECT_EQ(animal.transform().parent(), &box.transform()) << "still glued, for the player to swipe off";
+}
 
 TEST_F(StickyBoxTest, AGluedAnimalThatComesLooseIsLetGoOnTheGrid) {
     StickyBoxBehaviour& box = AddBox({3, 0, 0}, {{3, 0, 5}}, {true}, 1000);
