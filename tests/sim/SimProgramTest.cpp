@@ -15,25 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-};
-
-// The program with its arguments, its temporary folder in tempDir when given.
-ProgramRun Simulate(const std::string& arguments, const fs::path& tempDir = {}) {
-    const fs::path program = fs::path(MUD_BUILD_DIR) / "mudslide-sim";
-    const std::string environment = tempDir.empty() ? "" : "TMPDIR='" + tempDir.string() + "' ";
-    ProgramRun run;
-    FILE* pipe = ::popen((environment + program.string() + " " + arguments + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
-
 TEST(SimProgram, ASceneThatCannotBeBuiltIsReportedInTheJsonAndTheExitStatus) {
     sim::ScratchDir content;
     fs::create_directories(content.path() / "scenes");

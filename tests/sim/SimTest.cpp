@@ -1,5 +1,9 @@
 #include "SimTest.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
+
 #include "engine/io/Files.h"
 
 namespace test {
@@ -23,6 +27,19 @@ sim::SimResult Play(const std::string& scene, const std::string& script, const s
     EXPECT_TRUE(result) << error;
     EXPECT_FALSE(result && result->loadError) << result->loadError.value_or("");
     return result.value_or(sim::SimResult{});
+}
+
+ProgramRun Simulate(const std::string& arguments, const std::filesystem::path& tempDir) {
+    const std::filesystem::path program = std::filesystem::path(MUD_BUILD_DIR) / "mudslide-sim";
+    const std::string environment = tempDir.empty() ? "" : "TMPDIR='" + tempDir.string() + "' ";
+    ProgramRun run;
+    FILE* pipe = ::popen((environment + program.string() + " " + arguments + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
 }
 
 } // namespace test

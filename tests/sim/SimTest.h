@@ -16,4 +16,12 @@ std::string Solution(const std::string& level);
 // content error fails the test.
 sim::SimResult Play(const std::string& scene, const std::string& script, const std::filesystem::path& dataDir);
 
+struct ProgramRun {
+    int status = -1;
+    std::string out; // what it printed on stdout
+};
+// Runs mudslide-sim with the arguments (quoted for the shell by the caller), its temporary folder
+// in tempDir when given.
+ProgramRun Simulate(const std::string& arguments, const std::filesystem::path& tempDir = {});
+
 } // namespace test

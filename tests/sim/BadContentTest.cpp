@@ -1,0 +1,204 @@
+// Content broken the ways a careless level designer breaks it, over a copy of the shipped content:
+// the simulator answers each with one message naming the file, the object and the key, and a
+// non-zero exit; the level check says the same for every catalogued level.
+#include "SimTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+
+#include "engine/core/Json.h"
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
+#include "tools/levels/LevelCheck.h"
+#include "tools/sim/ScratchDir.h"
+#include "tools/sim/SimReplay.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// The shipped content in a scratch folder, with some files replaced.
+class ContentWith {
+public:
+    explicit ContentWith(const std::map<std::string, std::string>& files) {
+        fs::copy(Content(), dir.path(), fs::copy_options::recursive);
+        for (const auto& [path, text] : files) {
+            fs::create_directories((dir.path() / path).parent_path());
+            std::ofstream(dir.path() / path, std::ios::binary) << text;
+        }
+    }
+    const fs::path& path() const { return dir.path(); }
+
+private:
+    sim::ScratchDir dir;
+};
+
+// Level 1A's scene with more entries after its own.
+std::string Level1AWith(const std::string& entries) {
+    eng::Json scene = eng::Json::parse(*eng::files::ReadText(Content() / "scenes" / "FasesOficiais - 1A.json"));
+    for (auto& entry : eng::Json::parse("[" + entries + "]")) scene["objects"].push_back(entry);
+    return scene.dump();
+}
+
+std::string LevelLoaderWith(const std::string& fields) {
+    return Level1AWith(R"({"name": "Level", "override": true, "components": {"LevelLoader": )" + fields + "}}");
+}
+
+// A PNG file's bytes: a walled board with one start cell, in the given colour elsewhere.
+std::string BoardPng(int side, eng::Rgba inside) {
+    eng::Image image{side, side, std::vector<eng::Rgba>(static_cast<size_t>(side) * side, eng::Rgba{0, 0, 0, 255})};
+    for (int j = 1; j + 1 < side; ++j)
+        for (int i = 1; i + 1 < side; ++i) image.At(i, j) = inside;
+    image.At(1, 1) = eng::Rgba{0, 255, 0, 255};
+    sim::ScratchDir scratch;
+    EXPECT_TRUE(eng::WritePng(scratch.path() / "board.png", image));
+    return *eng::files::ReadText(scratch.path() / "board.png");
+}
+
+// The same board with an empty image data chunk before its first one.
+std::string WithEmptyDataChunk(std::string png) {
+    png.insert(png.find("IDAT") - 4, std::string("\0\0\0\0IDAT\0\0\0\0", 12));
+    return png;
+}
+
+std::string Nested(int depth) {
+    std::string text = R"({"name": "n"})";
+    for (int i = 0; i < depth; ++i) text = R"({"name": "n", "children": [)" + text + "]}";
+    return text;
+}
+
+const eng::Rgba Mud{140, 140, 140, 255};
+const eng::Rgba EmptySlot{0, 0, 255, 255}; // a colour of the palette whose slot the level base leaves empty
+
+struct BadContent {
+    const char* name;
+    std::map<std::string, std::string> files;
+    const char* file;
+    const char* object;
+    const char* key;
+    const char* reason;
+};
+
+void PrintTo(const BadContent& c, std::ostream* out) { *out << c.name; }
+
+const char* const Broken = "scenes/broken.json";
+
+const BadContent Cases[] = {
+    {"UnknownComponent", {{Broken, Level1AWith(R"({"name": "Sign", "components": {"Nonexistent": {}}})")}},
+     Broken, "Sign", "Nonexistent", "unknown component type"},
+    {"UnknownField",
+     {{Broken, Level1AWith(R"({"name": "GameManager", "override": true, "components": {"GameManager": {"actualLevl": 2}}})")}},
+     Broken, "GameManager", "GameManager.actualLevl", "unknown field of GameManager"},
+    {"FieldOfTheWrongKind",
+     {{Broken, Level1AWith(R"({"name": "GameManager", "override": true, "components": {"GameManager": {"actualLevel": "two"}}})")}},
+     Broken, "GameManager", "GameManager.actualLevel", "whole number"},
+    {"UnknownEnumMember",
+     {{Broken, Level1AWith(R"({"name": "GameManager", "override": true, "components": {"GameManager": {"modeGame": "flying"}}})")}},
+     Broken, "GameManager", "GameManager.modeGame", "'flying' is not a member"},
+    {"UnknownOperation",
+     {{Broken, Level1AWith(R"({"name": "Canvas/WinHud/btNext", "override": true, "components": {"Button": {"onClick":
+         [{"target": "GameManager", "component": "GameManager", "call": "NextScen"}]}}})")}},
+     Broken, "Canvas/WinHud/btNext", "Button.onClick.call", "GameManager has no operation 'NextScen'"},
+    {"BindingToAMissingObject",
+     {{Broken, Level1AWith(R"({"name": "Canvas/WinHud/btNext", "override": true, "components": {"Button": {"onClick":
+         [{"target": "Nowhere", "component": "GameManager", "call": "NextScene"}]}}})")}},
+     Broken, "Canvas/WinHud/btNext", "Button.onClick.target", "no object at 'Nowhere'"},
+    {"UnknownTemplate", {{Broken, Level1AWith(R"({"name": "Rock", "template": "tiles/rock"})")}},
+     Broken, "Rock", "template", "template 'tiles/rock'"},
+    {"UnknownTemplateInASlot", {{Broken, LevelLoaderWith(R"({"preto": {"template": "tiles/none"}})")}},
+     Broken, "Level", "LevelLoader.preto", "template 'tiles/none'"},
+    {"MissingImage", {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/none.png"})")}},
+     Broken, "Level", "LevelLoader.levelTexture", "levels/none.png"},
+    {"ImageThatIsNoImage", {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/text.png"})")}, {"levels/text.png", "hello"}},
+     Broken, "Level", "LevelLoader.levelTexture", "not a PNG image"},
+    {"ImageUsingAnEmptySlot",
+     {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/blue.png"})")}, {"levels/blue.png", BoardPng(5, EmptySlot)}},
+     Broken, "Level", "LevelLoader.azul10_00", "the level image uses this colour slot but it holds no template"},
+    {"ImageLargerThanAnyLevel",
+     {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/huge.png"})")}, {"levels/huge.png", BoardPng(300, Mud)}},
+     Broken, "Level", "LevelLoader.levelTexture", "300 x 300 pixels; a level is at most 256 x 256"},
+    {"ImageWithAnEmptyDataChunk",
+     {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/empty.png"})")},
+      {"levels/empty.png", WithEmptyDataChunk(BoardPng(5, Mud))}},
+     Broken, "Level", "LevelLoader.levelTexture", "an image data chunk is empty"},
+    {"TemplateCycle",
+     {{Broken, Level1AWith(R"({"name": "Rock", "template": "tiles/loop"})")},
+      {"templates/tiles/loop.json", R"({"name": "Loop", "children": [{"name": "Again", "template": "tiles/loop"}]})"}},
+     Broken, "Rock", "template", "templates include each other: tiles/loop -> tiles/loop"},
+    {"BrokenTemplate",
+     {{Broken, Level1AWith(R"({"name": "Rock", "template": "tiles/bad"})")},
+      {"templates/tiles/bad.json", R"({"name": "Bad", "components": {"Nonexistent": {}}})"}},
+     Broken, "Rock", "template", "templates/tiles/bad.json: object 'Bad': key 'Nonexistent': unknown component type"},
+    {"ObjectsNestedTooDeep", {{Broken, Level1AWith(Nested(20000))}}, Broken, "n/n/n", "children",
+     "objects nest deeper than 64 levels"},
+    {"BaseOutsideTheContent", {{Broken, R"({"base": "../levels/catalogue"})"}}, Broken, "", "base",
+     "is not a scene of the content folder"},
+    {"MissingBase", {{Broken, R"({"base": "base/none"})"}}, Broken, "", "base", "no scene 'base/none'"},
+    {"NotJson", {{Broken, "{\"base\": \"base/level\",\n \"objects\": [\n  {\"name\": \"Sign\",}\n]}"}}, Broken, "",
+     "", "not valid JSON at line 3, column 19"},
+    {"UnknownObjectKey", {{Broken, Level1AWith(R"({"name": "Sign", "colour": "red"})")}}, Broken, "Sign", "colour",
+     "unknown key"},
+    {"OverrideOfAMissingObject", {{Broken, Level1AWith(R"({"name": "Canvas/Gone", "override": true, "tag": "x"})")}},
+     Broken, "Canvas/Gone", "override", "no object at 'Canvas/Gone'"},
+    {"LayerOutOfRange", {{Broken, Level1AWith(R"({"name": "Sign", "layer": 40})")}}, Broken, "Sign", "layer",
+     "layers are 0..31"},
+    {"MissingAnimationController",
+     {{Broken, Level1AWith(R"({"name": "Player", "override": true, "components": {"Animator":
+         {"controller": "anims/player/None.controller.json"}}})")}},
+     Broken, "Player", "Animator.controller", "anims/player/None.controller.json"},
+    {"MissingSharedRecord",
+     {{Broken, Level1AWith(R"({"name": "GameManager", "override": true, "components": {"GameManager":
+         {"soLogoHaybolt": "records/none.json"}}})")}},
+     Broken, "GameManager", "GameManager.soLogoHaybolt", "records/none.json"},
+    {"BrokenSoundRecipe", {{Broken, Level1AWith("")}, {"sounds/uhou.json", "{\"wave\": "}}, "scenes/base/level.json",
+     "Music", "SoundManager.mySoSound", "sounds/uhou.json"},
+    {"BuildListNamingAMissingScene", {{Broken, Level1AWith("")}, {"build.json", R"({"scenes": ["broken", "Gone"]})"}},
+     "build.json", "", "scenes", "unknown scene \"Gone\""},
+};
+
+class BadContentTable : public ::testing::TestWithParam<BadContent> {};
+
+TEST_P(BadContentTable, IsAnsweredByOneMessageNamingTheFileTheObjectAndTheKey) {
+    const BadContent& c = GetParam();
+    const ContentWith content(c.files);
+    const ProgramRun run = Simulate("--content '" + content.path().string() + "' --scene broken --swipes 'D R U L'");
+    EXPECT_EQ(run.status, 3) << run.out;
+    const eng::Json report = eng::Json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(report.is_object() && report["error"].is_string()) << run.out;
+    const std::string message = report["error"];
+    EXPECT_THAT(message, HasSubstr(c.file));
+    if (*c.object) {
+        EXPECT_THAT(message, HasSubstr(std::string("object '") + c.object));
+    }
+    if (*c.key) {
+        EXPECT_THAT(message, HasSubstr(std::string("key '") + c.key + "'"));
+    }
+    EXPECT_THAT(message, HasSubstr(c.reason));
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(report["frames"], 0) << "nothing was played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BadContentTable, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BadContent, TheLevelCheckNamesTheSameProblemForEveryCataloguedLevel) {
+    const ContentWith content(std::map<std::string, std::string>{
+        {"records/SOSoundManager.json", R"({"music": "sounds/none.json"})"}});
+    levels::CheckOptions options;
+    options.simulatorReplay = sim::SimulatorReplayFor(content.path());
+    const levels::CheckReport report = levels::CheckContent(content.path(), options);
+    EXPECT_FALSE(report.Ok());
+    ASSERT_FALSE(report.levels.empty());
+    for (const levels::LevelVerdict& level : report.levels) {
+        ASSERT_EQ(level.problems.size(), 1u) << report.Text();
+        EXPECT_THAT(level.problems.front(), HasSubstr("object 'Music': key 'SoundManager.mySoSound'")) << level.name;
+        EXPECT_THAT(level.problems.front(), HasSubstr("sounds/none.json")) << level.name;
+    }
+}
+
+} // namespace
+} // namespace test
