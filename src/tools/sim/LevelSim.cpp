@@ -295,7 +295,8 @@ nlohmann::ordered_json ToJson(const SimResult& r) {
     j["next"] = r.next ? nlohmann::ordered_json(*r.next) : nlohmann::ordered_json(nullptr);
     j["error"] = r.loadError ? nlohmann::ordered_json(*r.loadError) : nlohmann::ordered_json(nullptr);
     j["errors"] = r.errors;
-    j["stateHash"] = levels::FormatFingerprint(r.stateHash);
+    j["stateHash"] =
+        r.loadError ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(levels::FormatFingerprint(r.stateHash));
     return j;
 }
 

@@ -33,8 +33,9 @@ bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 } // namespace
 
 ScratchDir::ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() /
-                           (std::string(Prefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(Prefix) + std::to_string(::getpid()) + "-XXXXXX"))
+            .string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory in " + pattern);
     path_ = pattern;
 }

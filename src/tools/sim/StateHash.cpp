@@ -20,7 +20,9 @@ public:
         Add(static_cast<int64_t>(bytes.size())); // so that "ab","c" and "a","bc" differ
         hash_ = levels::FnvAdd(hash_, bytes);
     }
-    void Add(int64_t value) { hash_ = levels::FnvAdd(hash_, std::string_view(reinterpret_cast<const char*>(&value), 8)); }
+    void Add(int64_t value) {
+        hash_ = levels::FnvAdd(hash_, std::string_view(reinterpret_cast<const char*>(&value), 8));
+    }
     // Placements to 1/1024 of a unit: what play decides, without the last bits of the arithmetic.
     void Add(float value) { Add(static_cast<int64_t>(std::llround(static_cast<double>(value) * 1024.0))); }
     uint64_t value() const { return hash_; }
@@ -33,9 +35,9 @@ void AddObject(Hasher& hasher, const eng::GameObject& object) {
     const eng::Transform& t = object.transform();
     hasher.Add(object.name());
     hasher.Add(static_cast<int64_t>(object.activeSelf()));
-    for (const float v : {t.localPosition().x, t.localPosition().y, t.localPosition().z, t.localRotation().w,
-                          t.localRotation().x, t.localRotation().y, t.localRotation().z, t.localScale().x,
-                          t.localScale().y, t.localScale().z})
+    for (const float v :
+         {t.localPosition().x, t.localPosition().y, t.localPosition().z, t.localRotation().w, t.localRotation().x,
+          t.localRotation().y, t.localRotation().z, t.localScale().x, t.localScale().y, t.localScale().z})
         hasher.Add(v);
     hasher.Add(static_cast<int64_t>(t.childCount()));
     for (const eng::Transform* child : t.children()) AddObject(hasher, child->gameObject());
@@ -61,8 +63,8 @@ uint64_t StateHash(const eng::Engine& engine, const SimResult& r, const std::fil
     Hasher hasher;
     hasher.Add(static_cast<int64_t>(engine.roots().size()));
     for (const eng::GameObject* root : engine.roots()) AddObject(hasher, *root);
-    for (const int64_t counter : {int64_t{r.won}, int64_t{r.dead}, int64_t{r.painted}, int64_t{r.mud},
-                                  int64_t{r.coins}, int64_t{r.diamonds}, int64_t{r.frames}})
+    for (const int64_t counter : {int64_t{r.won}, int64_t{r.dead}, int64_t{r.painted}, int64_t{r.mud}, int64_t{r.coins},
+                                  int64_t{r.diamonds}, int64_t{r.frames}})
         hasher.Add(counter);
     hasher.Add(r.nextScene);
     hasher.Add(r.next.value_or(""));
