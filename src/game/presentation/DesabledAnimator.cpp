@@ -5,6 +5,8 @@
 #include "game/data/JsonLoad.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Elements.h"
+#include "game/shop/ShopSistem.h"
 #include "game/ui/UIManager.h"
 
 namespace presentation {
@@ -24,7 +26,10 @@ MUD_COMPONENT(DesabledAnimator) {
         .Op("ButtonAdsAnimActivePlay", &DesabledAnimator::ButtonAdsAnimActivePlay)
         .Op("PauseGame", &DesabledAnimator::PauseGame)
         .Op("DespauseGame", &DesabledAnimator::DespauseGame)
-        .Op("ActivePopUpNextLevel", &DesabledAnimator::ActivePopUpNextLevel);
+        .Op("ActivePopUpNextLevel", &DesabledAnimator::ActivePopUpNextLevel)
+        .Op("PositionMyScrollBar", &DesabledAnimator::PositionMyScrollBar)
+        .Op("ShopActivePreAnim", &DesabledAnimator::ShopActivePreAnim)
+        .Op("ShopActivePopUp", &DesabledAnimator::ShopActivePopUp);
 }
 
 namespace {
@@ -86,6 +91,29 @@ void DesabledAnimator::ActivePopUpNextLevel() {
         record.diamond < manager->valorNextLevelDimond)
         return;
     if (eng::GameObject* offer = hud->popUpWatchAdsNextLevel.Get()) offer->SetActive(true);
+}
+
+namespace {
+
+bool SkinWithinReach() {
+    const data::JsonLoad* load = data::JsonLoad::instance.Get();
+    return load && load->valores.valorCoinsEqualPriceSkin;
+}
+
+} // namespace
+
+void DesabledAnimator::PositionMyScrollBar() {
+    if (shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) shop->ActiveShopAjustScrollBar();
+}
+
+void DesabledAnimator::ShopActivePreAnim() {
+    shop::ShopSistem* shop = shop::ShopSistem::instance.Get();
+    if (shop && SkinWithinReach()) shop->ValorsInSkinForWhatValor();
+}
+
+void DesabledAnimator::ShopActivePopUp() {
+    const ui::UIManager* hud = ui::UIManager::instance.Get();
+    if (hud && SkinWithinReach()) eng::SetActive(hud->goPopUpShop, true);
 }
 
 } // namespace presentation

@@ -32,6 +32,11 @@ public:
     void DespauseGame();
     // The skip offer, when the run has unlocked it for this sub-level and the player can pay.
     void ActivePopUpNextLevel();
+    // The shop opening: the strip scrolls to the worn skin, and a pending affordable skin fills
+    // and shows the featured popup.
+    void PositionMyScrollBar();
+    void ShopActivePreAnim();
+    void ShopActivePopUp();
 };
 
 } // namespace presentation

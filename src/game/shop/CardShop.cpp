@@ -31,7 +31,6 @@ MUD_COMPONENT(CardShop) {
         .Field("spCardSelectedSkin", &CardShop::spCardSelectedSkin)
         .Field("txNameSkin", &CardShop::txNameSkin)
         .Field("rtMyNameSkinTransform", &CardShop::rtMyNameSkinTransform)
-        .Field("nameTranslate", &CardShop::nameTranslate)
         .Field("activedAnim", &CardShop::activedAnim)
         .Op("BuySkin", &CardShop::BuySkin)
         .Op("ChoseSkin", &CardShop::ChoseSkin)
@@ -140,9 +139,16 @@ void CardShop::PresentForSale() {
 
 std::string CardShop::UnlockedLabel(int language, int whatTx) {
     if (whatTx != 0 && whatTx != 1) return {};
-    const auto label =
-        data::LanguageTable::Pick(whatTx == 0 ? data::LanguageTable::Unlocked : data::LanguageTable::Selected, language);
+    const auto label = data::LanguageTable::Pick(
+        whatTx == 0 ? data::LanguageTable::Unlocked : data::LanguageTable::Selected, language);
     return label ? std::string(*label) : std::string();
+}
+
+void CardShop::TranslateLabel() {
+    if (Worn())
+        TranslateUnlocked(1);
+    else if (Owned())
+        TranslateUnlocked(0);
 }
 
 void CardShop::TranslateUnlocked(int whatTx) {
@@ -150,12 +156,8 @@ void CardShop::TranslateUnlocked(int whatTx) {
     if (!label.empty()) eng::SetText(priceText, label);
 }
 
-// A language without a name of its own keeps the name shown.
 void CardShop::SwitchTranslate() {
-    const int language = Language();
-    if (language < 0 || language >= static_cast<int>(nameTranslate.size())) return;
-    nameSkin = nameTranslate[static_cast<size_t>(language)];
-    eng::SetText(txNameSkin, nameSkin);
+    if (const eng::Text* name = txNameSkin.Get()) nameSkin = name->text;
 }
 
 void CardShop::TranslateButtons() {

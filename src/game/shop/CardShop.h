@@ -42,12 +42,11 @@ public:
     std::string unlockedSkin;
     std::string spCardSelectedSkin;
     std::string spCardSkin;
-    // The skin's name in the current language, and where it is shown.
+    // The skin's name as shown, in the current language: the name text carries it in every
+    // language and shows the chosen one.
     std::string nameSkin;
     eng::Handle<eng::Text> txNameSkin;
     eng::Handle<eng::RectTransform> rtMyNameSkinTransform;
-    // The skin's name per language code.
-    std::vector<std::string> nameTranslate;
     std::vector<eng::Handle<CardShop>> activedAnim;
     bool active = false;
     eng::Handle<eng::RectTransform> rtMyCardTransform;
@@ -69,6 +68,8 @@ public:
     void TranslateButtons();
     void TranslateUnlocked(int whatTx);
     void DesabledClickAnim();
+    // The owned or selected label again, in the language now chosen.
+    void TranslateLabel();
 
     // Owned: skin 0, or bought.
     bool Owned() const;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/data/JsonLoad.h"
+#include "game/data/LanguageTable.h"
 
 namespace shop {
 
@@ -50,7 +51,7 @@ constexpr const char* ShopQuiet = "LevelComecoFase";
 constexpr const char* PopUpOpen = "AnimPopUpCompra2";
 
 // Language code to the column of the buy-button pictures: Portuguese and Spanish share one.
-constexpr size_t LanguageColumns[] = {0, 1, 1, 2, 3, 4};
+constexpr size_t LanguageColumns[data::LanguageTable::Count] = {0, 1, 1, 2, 3, 4};
 
 // The popup's names of the name pictures.
 constexpr std::pair<const char*, const char*> PigNames[] = {
@@ -82,7 +83,7 @@ eng::Seq ShopSistem::ShopStart() {
 }
 
 std::optional<size_t> ShopSistem::ButtonColumn(int language) {
-    if (language < 0 || language >= static_cast<int>(std::size(LanguageColumns))) return std::nullopt;
+    if (!data::LanguageTable::HasGroup(language)) return std::nullopt;
     return LanguageColumns[language];
 }
 
@@ -171,7 +172,7 @@ void ShopSistem::ValorsInSkinForWhatValor() {
     if (const eng::UiImage* picture = card->imMySkin.Get()) eng::SetSprite(hud->imSpriteSkinPopUpShop, picture->sprite);
     if (const eng::Text* price = card->priceText.Get()) eng::SetText(hud->txPriceSkinPopUpShop, price->text);
     eng::SetSprite(hud->imCardBackGround, card->spCardSkin);
-    eng::SetText(hud->txNameSkinPopUpShop, card->nameSkin);
+    if (const eng::Text* name = card->txNameSkin.Get()) eng::SetText(hud->txNameSkinPopUpShop, name->text);
     const data::Valores* record = Record();
     const bool bought = record && record->IsSkinPurchased(card->mySkinInCard);
     eng::SetActive(hud->goPopUpShopButtonBuy, !bought);
@@ -211,9 +212,15 @@ std::string ShopSistem::PigName(const std::string& str) {
 
 // ---- languages ----------------------------------------------------------------------------------
 
+// The cards' names, labels and buy buttons in the language just chosen.
 void ShopSistem::SwitchTranslate() {
-    for (const eng::Handle<CardShop>& card : cardShop)
-        if (CardShop* c = card.Get()) c->SwitchTranslate();
+    for (const eng::Handle<CardShop>& card : cardShop) {
+        CardShop* c = card.Get();
+        if (!c) continue;
+        c->SwitchTranslate();
+        c->TranslateLabel();
+        c->TranslateButtons();
+    }
 }
 
 void ShopSistem::ResetLanguageTranslate() {

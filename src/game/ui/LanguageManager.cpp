@@ -90,6 +90,7 @@ void LanguageManager::SwitchLanguage(int intLanguage) {
         ShowGroup(intLanguage, true);
         shownGroup_ = intLanguage;
         for (LanguageText* text : eng::Engine::Get().FindObjectsOfType<LanguageText>(true)) text->Apply(intLanguage);
+        if (shop::ShopSistem* skins = shop::ShopSistem::instance.Get()) skins->SwitchTranslate();
     }
     LockOnly(intLanguage);
 }

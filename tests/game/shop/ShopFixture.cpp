@@ -58,8 +58,7 @@ shop::ShopSistem& ShopFixture::OpenShop(const std::vector<int>& prices, bool wit
         eng::GameObject& name = Element("name", &card);
         c.txNameSkin = &name.AddComponent<eng::Text>();
         c.rtMyNameSkinTransform = name.GetComponent<eng::RectTransform>();
-        c.nameTranslate = {"名" + std::to_string(i), "pt" + std::to_string(i), "es" + std::to_string(i),
-                           "fr" + std::to_string(i), "de" + std::to_string(i), "it" + std::to_string(i)};
+        c.txNameSkin->text = "名" + std::to_string(i);
         auto& badge = Element("badge", &card).AddComponent<eng::Animator>();
         badge.controller = Controller({"Shake", "Exit"});
         c.animNotificaion = &badge;

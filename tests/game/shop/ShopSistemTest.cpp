@@ -100,6 +100,7 @@ TEST_F(ShopTest, BuyingFromThePopupTurnsItsBuyIntoWearAndDropsTheCardsNotificati
     EXPECT_TRUE(hud.goPopUpShopButtonBuy->activeSelf());
     EXPECT_EQ(hud.txPriceSkinPopUpShop->text, "     100");
     EXPECT_EQ(hud.imSpriteSkinPopUpShop->sprite, "locked-1");
+    EXPECT_EQ(hud.txNameSkinPopUpShop->text, "名1");
 
     shopSistem->BuySkin();
 
@@ -168,12 +169,23 @@ TEST_F(ShopTest, LabelsNamesAndBuyButtonsFollowTheLanguage) {
         record.SetSkinPurchased(1, true);
         OpenShop({0, 100, 200});
         EXPECT_EQ(Label(1), c.unlocked);
-        EXPECT_EQ(Card(1).txNameSkin->text, c.name);
         EXPECT_EQ(Card(2).imImageButtonBuy->sprite, c.buySprite);
         if (*c.buySprite) {
             EXPECT_EQ(Card(2).imageButtonBuy->disabledSprite, std::string("buy-off-") + c.buySprite[4]);
         }
     }
+}
+
+TEST_F(ShopTest, ChoosingAnotherLanguageRelabelsTheOwnedAndWornCards) {
+    data::Valores& record = Saved(0);
+    record.SetSkinPurchased(1, true);
+    OpenShop({0, 100, 200});
+    record.language = 3;
+    shopSistem->SwitchTranslate();
+    EXPECT_EQ(Label(0), "  Sélectionné");
+    EXPECT_EQ(Label(1), "Débloqué");
+    EXPECT_EQ(Label(2), "     200");
+    EXPECT_EQ(Card(2).imImageButtonBuy->sprite, "buy-2");
 }
 
 TEST_F(ShopTest, ThePopupNamesOnlyTheKnownNamePictures) {
