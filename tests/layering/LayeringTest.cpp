@@ -6,14 +6,15 @@
 #include <map>
 
 #include "IncludeRules.h"
+#include "TreePaths.h"
 
 namespace layering {
 namespace {
 namespace fs = std::filesystem;
 
 TEST(Layering, TheTreeKeepsItsIncludeRules) {
-    const std::vector<SourceFile> files = ReadTree(MUD_SOURCE_DIR);
-    ASSERT_GT(files.size(), 100u) << "the source tree was not found at " << MUD_SOURCE_DIR;
+    const std::vector<SourceFile> files = ReadTree(test::SourceDir());
+    ASSERT_GT(files.size(), 100u) << "the source tree was not found at " << test::SourceDir();
     std::string report;
     for (const std::string& line : BrokenRules(files)) report += line + "\n";
     EXPECT_EQ(report, "");

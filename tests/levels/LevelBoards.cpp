@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tools/levels/LevelDrawing.h"
+#include "TreePaths.h"
 
 namespace levels::test {
 
@@ -64,7 +65,7 @@ std::vector<std::string> PaintableOnly(std::vector<std::string> rows) {
 
 std::filesystem::path ContentDir() {
     const char* content = std::getenv("MUD_CONTENT");
-    return content ? std::filesystem::path(content) : std::filesystem::path(MUD_SOURCE_DIR) / "content";
+    return content ? std::filesystem::path(content) : ::test::SourceDir() / "content";
 }
 
 } // namespace levels::test

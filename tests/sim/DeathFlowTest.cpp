@@ -17,6 +17,7 @@
 #include "game/publisher/StandInKit.h"
 #include "tools/sim/ScratchDir.h"
 #include "game/ui/UIManager.h"
+#include "TreePaths.h"
 
 namespace test {
 namespace {
@@ -79,7 +80,7 @@ public:
 private:
     sim::ScratchDir data;
     eng::LogCapture log;
-    eng::HeadlessRunner runner{fs::path(MUD_SOURCE_DIR) / "content"};
+    eng::HeadlessRunner runner{test::SourceDir() / "content"};
     double diedAt = 0;
 };
 

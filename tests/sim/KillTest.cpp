@@ -17,6 +17,7 @@
 #include "engine/core/Json.h"
 #include "engine/io/Files.h"
 #include "tools/sim/ScratchDir.h"
+#include "TreePaths.h"
 
 namespace test {
 namespace {
@@ -30,7 +31,7 @@ int KillCount() {
 
 // The simulator winning the third sub-level and moving on: five saves in a quarter of a second.
 pid_t StartSavingRun(const fs::path& dataDir) {
-    const std::string program = (fs::path(MUD_BUILD_DIR) / "mudslide-sim").string();
+    const std::string program = (test::BuildDir() / "mudslide-sim").string();
     const std::string script = Solution("1C") + " tap:Canvas/WinHud/btNext";
     const std::string data = dataDir.string();
     const pid_t child = ::fork();

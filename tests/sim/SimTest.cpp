@@ -5,10 +5,11 @@
 #include <cstdio>
 
 #include "engine/io/Files.h"
+#include "TreePaths.h"
 
 namespace test {
 
-std::filesystem::path Content() { return std::filesystem::path(MUD_SOURCE_DIR) / "content"; }
+std::filesystem::path Content() { return test::SourceDir() / "content"; }
 
 std::string Solution(const std::string& level) {
     return eng::files::ReadText(Content() / "levels" / (level + ".solution")).value_or("");
@@ -30,7 +31,7 @@ sim::SimResult Play(const std::string& scene, const std::string& script, const s
 }
 
 ProgramRun Simulate(const std::string& arguments, const std::filesystem::path& tempDir) {
-    const std::filesystem::path program = std::filesystem::path(MUD_BUILD_DIR) / "mudslide-sim";
+    const std::filesystem::path program = test::BuildDir() / "mudslide-sim";
     const std::string environment = tempDir.empty() ? "" : "TMPDIR='" + tempDir.string() + "' ";
     ProgramRun run;
     FILE* pipe = ::popen((environment + program.string() + " " + arguments + " 2>/dev/null").c_str(), "r");

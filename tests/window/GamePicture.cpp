@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/io/Files.h"
+#include "TreePaths.h"
 
 namespace test {
 
@@ -17,7 +18,7 @@ std::string Quoted(const std::string& text) {
 
 } // namespace
 
-std::filesystem::path GamePicture::Program() { return std::filesystem::path(MUD_BUILD_DIR) / "mudslide"; }
+std::filesystem::path GamePicture::Program() { return test::BuildDir() / "mudslide"; }
 
 std::string GamePicture::SanitizerOptions() {
     const char* sanitizer = std::getenv("ASAN_OPTIONS");

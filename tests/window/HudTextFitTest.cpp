@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/LanguageTable.h"
 #include "game/ui/LanguageText.h"
+#include "TreePaths.h"
 
 namespace eng {
 namespace {
@@ -88,7 +89,7 @@ protected:
     }
 
     test::TempDir data;
-    HeadlessRunner runner{std::filesystem::path(MUD_SOURCE_DIR) / "content"};
+    HeadlessRunner runner{test::SourceDir() / "content"};
     UiCollector collector;
     FontSet fonts;
     TextCache texts{fonts};

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/TempDir.h"
 #include "window/GamePicture.h"
+#include "TreePaths.h"
 
 namespace test {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using eng::Image;
 using eng::Rgba;
 
-std::filesystem::path Content() { return std::filesystem::path(MUD_SOURCE_DIR) / "content"; }
+std::filesystem::path Content() { return test::SourceDir() / "content"; }
 
 // A shipped material's colour ("#rrggbb"), so the test follows the designers' choices.
 Rgba ColourOf(const std::string& material) {

@@ -10,13 +10,14 @@
 #include "engine/io/TempDir.h"
 #include "window/GamePicture.h"
 #include "window/GameProcess.h"
+#include "TreePaths.h"
 
 namespace test {
 namespace {
 
 using namespace std::chrono_literals;
 
-std::filesystem::path Content() { return std::filesystem::path(MUD_SOURCE_DIR) / "content"; }
+std::filesystem::path Content() { return test::SourceDir() / "content"; }
 
 std::string Described(int status) {
     if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));

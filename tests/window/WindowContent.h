@@ -1,11 +1,12 @@
 #pragma once
 // The window tests' own small content: a board scene, its materials.
 #include <filesystem>
+#include "TreePaths.h"
 
 namespace test {
 
 inline std::filesystem::path WindowContent() {
-    return std::filesystem::path(MUD_SOURCE_DIR) / "tests" / "window" / "content";
+    return test::SourceDir() / "tests" / "window" / "content";
 }
 
 } // namespace test

@@ -6,11 +6,12 @@
 
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/LifecycleProbe.h"
+#include "TreePaths.h"
 
 namespace test {
 
 inline std::filesystem::path CoreContent() {
-    return std::filesystem::path(MUD_SOURCE_DIR) / "tests" / "engine" / "core" / "content";
+    return test::SourceDir() / "tests" / "engine" / "core" / "content";
 }
 
 class CoreTest : public ::testing::Test {

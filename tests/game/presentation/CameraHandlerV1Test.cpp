@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/LogCapture.h"
 #include "game/presentation/CameraHandlerV1.h"
+#include "TreePaths.h"
 
 namespace presentation {
 namespace {
@@ -45,7 +46,7 @@ protected:
 
     const Vec3 sceneCameraPosition{1, 2, 3};
     // No content: the rig is built here.
-    eng::HeadlessRunner runner{std::filesystem::path(MUD_SOURCE_DIR) / "tests" / "game" / "presentation"};
+    eng::HeadlessRunner runner{test::SourceDir() / "tests" / "game" / "presentation"};
     eng::GameObject* rig = nullptr;
     eng::GameObject* top = nullptr;
     eng::GameObject* right = nullptr;
@@ -185,7 +186,7 @@ TEST_F(CameraRig, ACameraTheRigLeavesAloneKeepsItsPlanes) {
 }
 
 TEST(ShippedCameraRig, LevelsKeepThePlanesTheirScenesGive) {
-    const std::filesystem::path content = std::filesystem::path(MUD_SOURCE_DIR) / "content";
+    const std::filesystem::path content = test::SourceDir() / "content";
     eng::HeadlessRunner runner(content);
     for (const auto& file : std::filesystem::directory_iterator(content / "scenes")) {
         const std::string scene = file.path().stem().string();

@@ -19,6 +19,7 @@
 #include "game/publisher/ShowAD.h"
 #include "game/publisher/StandInKit.h"
 #include "tools/sim/ScratchDir.h"
+#include "TreePaths.h"
 
 namespace test {
 namespace {
@@ -76,7 +77,7 @@ public:
 
 private:
     sim::ScratchDir data;
-    eng::HeadlessRunner runner{std::filesystem::path(MUD_SOURCE_DIR) / "content"};
+    eng::HeadlessRunner runner{test::SourceDir() / "content"};
 };
 
 // The kit signs in once a run, whichever level comes first; every level start shows the banner,

@@ -15,12 +15,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/UIManager.h"
+#include "TreePaths.h"
 
 namespace test {
 
 namespace {
 
-std::filesystem::path Content() { return std::filesystem::path(MUD_SOURCE_DIR) / "content"; }
+std::filesystem::path Content() { return test::SourceDir() / "content"; }
 
 // The death panel's opening clip ends, and starts the countdown, within this time.
 constexpr float DeathPanelOpening = 0.6f;
