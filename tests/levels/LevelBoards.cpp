@@ -9,7 +9,7 @@
 namespace levels::test {
 
 eng::Image ImageOf(const std::vector<std::string>& rows) {
-    std::string text = "legend\n# preto\n. cinza50\no amarelo10_00\nS verde10_00\n_ branco\nboard\n";
+    std::string text = "legend\n# preto\n. cinza50\no amarelo10_00\nS verde10_00\nb verde7_00\n_ branco\nboard\n";
     for (const std::string& row : rows) {
         text += row + "\n";
     }
@@ -56,7 +56,7 @@ std::vector<std::string> PaintableOnly(std::vector<std::string> rows) {
     for (int square = 0; square < board.SquareCount(); ++square) {
         const Cell cell = board.SquareCell(square);
         char& drawn = rows[rows.size() - 1 - cell.z][cell.x];
-        if (!painted[square] && drawn == '.') {
+        if (!painted[square] && (drawn == '.' || drawn == 'b')) {
             drawn = '_';
         }
     }

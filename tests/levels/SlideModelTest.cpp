@@ -117,6 +117,8 @@ std::vector<std::string> RandomBoard(std::mt19937& random) {
                 cell = '_';
             else if (roll < 22 && coins < MaxCoins)
                 cell = 'o', ++coins;
+            else if (roll < 27)
+                cell = 'b';
         }
     return rows;
 }

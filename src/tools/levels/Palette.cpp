@@ -15,6 +15,7 @@ constexpr PaletteSlot Slots[] = {
     {"verde10_00", CellKind::Mud, false, true},
     {"roxo10_00", CellKind::Mud, false, false},  // a sticky box, travelling from a mud square
     {"roxo6_00", CellKind::Wall, false, false},  // a rotating cube
+    {"verde7_00", CellKind::Mud, false, false},  // birds on a mud square: they never change a slide
     {"branco", CellKind::Empty, false, false},
     {board::ColorTable::NullReferenceName, CellKind::Empty, false, false},
 };
