@@ -9,7 +9,7 @@
 namespace levels::test {
 
 eng::Image ImageOf(const std::vector<std::string>& rows) {
-    std::string text = "legend\n# preto\n. cinza50\no amarelo10_00\nS verde10_00\nb verde7_00\n_ branco\nboard\n";
+    std::string text = "legend\n# preto\n. cinza50\no amarelo10_00\nS verde10_00\nb verde7_00\n^ vermelho10_00\n_ branco\nboard\n";
     for (const std::string& row : rows) {
         text += row + "\n";
     }

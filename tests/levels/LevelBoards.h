@@ -1,6 +1,7 @@
 #pragma once
 // Small boards for the level tool tests, drawn in the standard legend: '#' wall, '.' mud,
-// 'o' mud with a coin, 'S' the start, '_' empty. The first row is the top of the board.
+// 'o' mud with a coin, 'S' the start, '_' empty, 'b' mud with birds, '^' a spike passage (which
+// the slide model does not follow). The first row is the top of the board.
 #include <filesystem>
 #include <random>
 #include <string>

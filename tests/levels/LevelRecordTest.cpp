@@ -89,6 +89,34 @@ TEST(LevelRecord, RefusesDeadEndsUnlessAllowed) {
     EXPECT_EQ("Trial", Catalogue::Read(content.Levels() / "catalogue.json")->back().scene);
 }
 
+// A board with spikes on it is proven by the simulator playing the golden script written for it:
+// the tools claim no minimum for it and write no script of their own.
+TEST(LevelRecord, ABoardTheSlideModelDoesNotFollowNeedsAGoldenScriptAndTheSimulator) {
+    test::ContentCopy content;
+    ASSERT_TRUE(eng::WritePng(content.Levels() / "6X.png", test::ImageOf({"#######", "#S.^..#", "#######"})));
+    std::string error;
+    EXPECT_FALSE(LevelRecord::Record(content.Dir(), RecordRequest{"6X", "", false, 0, {}}, {}, &error));
+    EXPECT_NE(error.find("vermelho10_00, a mechanic that moves in time"), std::string::npos) << error;
+    EXPECT_NE(error.find("write its golden script to 6X.solution"), std::string::npos) << error;
+    EXPECT_FALSE(eng::files::Exists(content.Levels() / "6X.solution"));
+
+    ASSERT_TRUE(eng::files::WriteAtomic(content.Levels() / "6X.solution", "L R\n"));
+    std::vector<std::string> played;
+    const SimulatorReplay replay = [&](const CatalogueEntry& entry, const std::vector<Swipe>& script) {
+        played.push_back(entry.name + ": " + FormatScript(script));
+        return SimulatorVerdict{entry.name == "6X", "", 7};
+    };
+    ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"6X", "", false, 0, replay}, {}, &error)) << error;
+    EXPECT_EQ(Catalogue::Read(content.Levels() / "catalogue.json")->back().minSwipes, 0);
+    CheckOptions options;
+    options.simulatorReplay = replay;
+    const CheckReport report = CheckContent(content.Dir(), options);
+    const LevelVerdict& verdict = report.levels.back();
+    EXPECT_TRUE(verdict.problems.empty()) << report.Text();
+    EXPECT_EQ(verdict.summary, "not modelled, proven by its golden replay");
+    EXPECT_EQ(played.back(), "6X: L R");
+}
+
 TEST(LevelRecord, TakesOnlyPlainLevelNames) {
     test::ContentCopy content;
     std::string error;

@@ -47,6 +47,19 @@ TEST(SolveReport, AnUnwinnableLevelHasNoScript) {
     EXPECT_NE(std::string::npos, SolveReport::Text(level).find("cannot be won: no slide paints the square at (3, 1)"));
 }
 
+TEST(SolveReport, ABoardWithAMechanicThatMovesInTimeIsNotSolvedAndSaysSo) {
+    const LevelAnalysis level = Analyse({"#######", "#S.^..#", "###.###", "#######"});
+    EXPECT_EQ(level.solve.status, SolveStatus::NotModelled);
+    EXPECT_TRUE(level.deadEnds.empty());
+    const nlohmann::json json = nlohmann::json::parse(SolveReport::JsonLine(level));
+    EXPECT_FALSE(json["solvable"]);
+    EXPECT_FALSE(json["exact"]);
+    const std::string text = SolveReport::Text(level);
+    EXPECT_NE(std::string::npos, text.find("not solved: the board holds vermelho10_00")) << text;
+    EXPECT_NE(std::string::npos, text.find("no minimum and no dead ends are claimed")) << text;
+    EXPECT_EQ(std::string::npos, text.find("dead ends:")) << text;
+}
+
 TEST(SolveReport, TextNamesEachDeadEndWithTheSwipeIntoIt) {
     const std::string text = SolveReport::Text(Analyse({
         "########",

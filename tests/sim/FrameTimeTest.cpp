@@ -23,6 +23,8 @@ std::string WithSwipesIntoWalls(const levels::CatalogueEntry& level, const std::
         ADD_FAILURE() << level.name << ": " << error;
         return golden;
     }
+    // Where the slide model does not follow the board, it cannot say which swipes run into walls.
+    if (!board->UnmodelledSlot().empty()) return golden;
     std::vector<levels::Swipe> script;
     int stop = 0;
     for (size_t i = 0;; ++i) {

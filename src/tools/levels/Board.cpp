@@ -52,6 +52,7 @@ std::optional<Board> Board::FromImage(const eng::Image& image, std::string* erro
             board.kinds[offset] = entry->kind;
             board.coins[offset] = entry->coin;
             board.coinCount += entry->coin ? 1 : 0;
+            if (!entry->modelled && board.unmodelledSlot.empty()) board.unmodelledSlot = entry->name;
             if (entry->kind == CellKind::Mud) {
                 board.squareIndex[offset] = board.SquareCount();
                 board.squareCells.push_back(cell);

@@ -27,6 +27,8 @@ public:
     Cell SquareCell(int index) const { return squareCells[index]; }
     bool HasCoin(Cell cell) const { return coins[Offset(cell)]; }
     int CoinCount() const { return coinCount; }
+    // The first colour slot on the board that the slide model does not follow, empty when none.
+    const std::string& UnmodelledSlot() const { return unmodelledSlot; }
 
 private:
     size_t Offset(Cell cell) const { return static_cast<size_t>(cell.z) * width + cell.x; }
@@ -39,6 +41,7 @@ private:
     std::vector<Cell> squareCells;
     int coinCount = 0;
     Cell start;
+    std::string unmodelledSlot;
 };
 
 } // namespace levels

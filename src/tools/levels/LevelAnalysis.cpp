@@ -12,6 +12,13 @@ std::optional<LevelAnalysis> LevelAnalysis::Of(const eng::Image& image, const So
     if (!graph) {
         return std::nullopt;
     }
+    if (!board->UnmodelledSlot().empty()) {
+        SolveResult solve;
+        solve.status = SolveStatus::NotModelled;
+        solve.reason = "the board holds " + board->UnmodelledSlot() +
+                       ", a mechanic that moves in time, which the slide model does not follow";
+        return LevelAnalysis{std::move(*graph), std::move(solve), {}};
+    }
     SolveResult solve = Solve(*graph, options);
     std::vector<DeadEnd> deadEnds = FindDeadEnds(*graph);
     return LevelAnalysis{std::move(*graph), std::move(solve), std::move(deadEnds)};

@@ -67,6 +67,10 @@ private:
 
     void CheckSolution(const LevelAnalysis& level) {
         const SolveResult& solve = level.solve;
+        if (solve.status == SolveStatus::NotModelled) {
+            verdict.summary = "not modelled, proven by its golden replay";
+            return;
+        }
         verdict.summary = SolveReport::Verdict(solve) + ", " + std::to_string(level.deadEnds.size()) + " dead ends";
         if (solve.status == SolveStatus::Solved) {
             Expect("the minimum number of swipes", static_cast<int>(solve.script->size()), entry.minSwipes);
@@ -94,7 +98,9 @@ private:
         }
         const ReplayOutcome replay = ReplayScript(level.graph, *script);
         const int length = static_cast<int>(script->size());
-        if (!replay.fault.empty()) {
+        if (level.solve.status == SolveStatus::NotModelled) {
+            // Only the simulator follows such a board: its replay below is the proof.
+        } else if (!replay.fault.empty()) {
             Problem(entry.solution + ": " + replay.fault);
         } else if (!replay.won) {
             Problem(entry.solution + " does not paint every square");

@@ -57,7 +57,14 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
         Fail(error, entry.image + ": " + problem);
         return std::nullopt;
     }
-    if (level->solve.status != SolveStatus::Solved) {
+    const bool modelled = level->solve.status != SolveStatus::NotModelled;
+    const std::filesystem::path golden = levelsDir / entry.solution;
+    if (!modelled && !eng::files::Exists(golden)) {
+        Fail(error, entry.image + ": " + level->solve.reason + "; write its golden script to " + entry.solution +
+                        " by hand, the simulator proves it");
+        return std::nullopt;
+    }
+    if (modelled && level->solve.status != SolveStatus::Solved) {
         Fail(error, entry.image + " is not proven winnable: " + level->solve.reason);
         return std::nullopt;
     }
@@ -72,12 +79,12 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
     entry.height = board.Height();
     entry.squares = board.SquareCount();
     entry.coins = board.CoinCount();
-    entry.minSwipes = static_cast<int>(level->solve.script->size());
+    // A board the slide model does not follow has no proven minimum: none is claimed.
+    entry.minSwipes = modelled ? static_cast<int>(level->solve.script->size()) : 0;
 
-    std::string report = entry.name + ": " + std::to_string(entry.minSwipes) + " swipes, fingerprint " +
-                         FormatFingerprint(entry.fingerprint);
-    const std::filesystem::path golden = levelsDir / entry.solution;
-    std::vector<Swipe> goldenScript = *level->solve.script;
+    std::string report = entry.name + ": " + (modelled ? std::to_string(entry.minSwipes) + " swipes" : "not modelled") +
+                         ", fingerprint " + FormatFingerprint(entry.fingerprint);
+    std::vector<Swipe> goldenScript = modelled ? *level->solve.script : std::vector<Swipe>{};
     if (eng::files::Exists(golden)) {
         const std::optional<std::string> text = eng::files::ReadText(golden, &problem);
         std::optional<std::vector<Swipe>> kept = text ? ParseScript(*text, &problem) : std::nullopt;

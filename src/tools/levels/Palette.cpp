@@ -16,6 +16,11 @@ constexpr PaletteSlot Slots[] = {
     {"roxo10_00", CellKind::Mud, false, false},  // a sticky box, travelling from a mud square
     {"roxo6_00", CellKind::Wall, false, false},  // a rotating cube
     {"verde7_00", CellKind::Mud, false, false},  // birds on a mud square: they never change a slide
+    {"vermelho10_00", CellKind::Mud, false, false, false}, // a spike passage on a mud square
+    {"vermelho4_00", CellKind::Mud, false, false, false},  // a breakable gate on a mud square
+    {"amarelo7_00", CellKind::Mud, false, false},          // the buff on a mud square: only gates feel it
+    {"azul10_00", CellKind::Empty, false, false, false},   // the waterfall, with its hay bale
+    {"azul7_00", CellKind::Empty, false, false, false},    // more of the waterfall's water
     {"branco", CellKind::Empty, false, false},
     {board::ColorTable::NullReferenceName, CellKind::Empty, false, false},
 };

@@ -20,6 +20,9 @@ struct PaletteSlot {
     CellKind kind;
     bool coin;  // a mud square with a coin on it
     bool start; // the mud square the animal starts on
+    // False for a mechanic that moves in time (spikes, the waterfall, gates...): the slide model does
+    // not follow it, so the tools make no claim about a board holding it.
+    bool modelled = true;
 };
 
 std::span<const PaletteSlot> StandardPalette();

@@ -49,6 +49,7 @@ std::string SolveReport::Verdict(const SolveResult& solve) {
     case SolveStatus::Solved: return std::to_string(solve.script->size()) + " swipes";
     case SolveStatus::Unsolvable: return "unsolvable";
     case SolveStatus::Stopped: return "stopped (at least " + std::to_string(solve.lowerBound) + ")";
+    case SolveStatus::NotModelled: return "not modelled";
     }
     return {};
 }
@@ -71,6 +72,9 @@ std::string SolveReport::Text(const LevelAnalysis& level) {
         text += solve.script ? "best found: " + std::to_string(solve.script->size()) + " swipes: " + FormatScript(*solve.script) + "\n"
                              : "no winning script found\n";
         break;
+    case SolveStatus::NotModelled:
+        return text + "not solved: " + solve.reason + "; no minimum and no dead ends are claimed, the golden replay "
+                      "in the simulator is the level's proof\n";
     }
     text += std::to_string(solve.states) + " states in " + Seconds(solve.seconds) + " s\n";
     if (level.deadEnds.empty()) {

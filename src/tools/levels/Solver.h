@@ -27,6 +27,7 @@ enum class SolveStatus {
     Solved,     // the script is a shortest win
     Unsolvable, // proven: no script wins
     Stopped,    // a bound stopped the search: the script, if any, is only the best found
+    NotModelled, // the board holds a mechanic the slide model does not follow: nothing is claimed
 };
 
 struct SolveResult {
@@ -37,7 +38,7 @@ struct SolveResult {
     double seconds = 0.0;
     std::string reason; // why the level cannot be won, or which bound stopped the search
 
-    bool Exact() const { return status != SolveStatus::Stopped; }
+    bool Exact() const { return status == SolveStatus::Solved || status == SolveStatus::Unsolvable; }
     bool Solvable() const { return script.has_value(); }
 };
 
