@@ -4,7 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "game/board/PlayerControl.h"
 #include "game/mechanics/BirdEvents.h"
+#include "game/mechanics/BlockCount.h"
 #include "tools/sim/ScratchDir.h"
 
 namespace test {
@@ -24,13 +26,14 @@ T* OnCell(int x, int z) {
     return nullptr;
 }
 
-sim::SimResult PlayWatching(const std::string& level, std::function<void(size_t)> afterStep) {
+sim::SimResult PlayWatching(const std::string& level, std::function<void(size_t)> afterStep,
+                            const std::string& script = {}) {
     sim::ScratchDir data;
     sim::SimOptions options;
     options.contentDir = Content();
     options.dataDir = data.path();
     options.scene = "FasesOficiais - " + level;
-    options.script = sim::ParseScript(Solution(level)).value_or(std::vector<sim::Step>{});
+    options.script = sim::ParseScript(script.empty() ? Solution(level) : script).value_or(std::vector<sim::Step>{});
     options.afterStep = std::move(afterStep);
     std::string error;
     auto result = sim::RunLevel(options, &error);
@@ -51,6 +54,44 @@ TEST(BirdsLevel, AFlockFliesUpWhereTheAnimalComesToRestAndOnlyThere) {
     EXPECT_TRUE(r.won);
     EXPECT_EQ(resting, std::vector<std::string>{"birdAtivado"});
     EXPECT_EQ(elsewhere, std::vector<std::string>{"Perched"});
+}
+
+// The gate on the top row stops the animal until it has picked the buff up in the bottom left
+// corner; with it, the animal breaks through from the left and the buff is spent.
+TEST(GateLevel, TheGateHoldsWithoutTheBuffAndBreaksWithIt) {
+    const sim::SimResult held = PlayWatching("8A", {}, "L");
+    EXPECT_FLOAT_EQ(held.playerX, 4);
+    std::string broken;
+    bool buffLeft = true;
+    const sim::SimResult r = PlayWatching("8A", [&](size_t step) {
+        if (step != 3) return;
+        const mechanics::BlockCount* gate = OnCell<mechanics::BlockCount>(3, 3);
+        ASSERT_TRUE(gate);
+        broken = gate->blockUpdate ? gate->myAnim->CurrentState() : "whole";
+        buffLeft = gate->player->activeBuff;
+    });
+    EXPECT_TRUE(r.won);
+    EXPECT_EQ(broken, "BlockGateA");
+    EXPECT_FALSE(buffLeft);
+}
+
+// Crossing a spike passage again while its spikes are out is a death; in the second sub-level the
+// death screen opens on it.
+TEST(SpikesLevel, RecrossingSpikesThatAreOutKillsAndOpensTheDeathScreen) {
+    bool deathScreen = false;
+    const std::string script = "L D wait:1 U"; // down over two passages, and back up over them a second later
+    const sim::SimResult r = PlayWatching(
+        "6B",
+        [&](size_t step) {
+            if (step != 3) return;
+            const eng::GameObject* hud = eng::Find("Canvas/DeathHud");
+            deathScreen = hud && hud->activeInHierarchy();
+        },
+        script);
+    EXPECT_TRUE(r.dead);
+    EXPECT_FALSE(r.won);
+    EXPECT_NEAR(r.playerZ, 2, 0.5f) << "died elsewhere than on the passage above the stop";
+    EXPECT_TRUE(deathScreen);
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 namespace mechanics {
 
 MUD_COMPONENT(MecanicWatherFall) {
-    t.Field("speed", &MecanicWatherFall::speed).Op("ActiveDeathBool", &MecanicWatherFall::ActiveDeathBool);
+    t.Field("speed", &MecanicWatherFall::speed)
+        .Field("posA", &MecanicWatherFall::posA)
+        .Field("posB", &MecanicWatherFall::posB)
+        .Op("ActiveDeathBool", &MecanicWatherFall::ActiveDeathBool);
 }
 
 namespace {
@@ -24,16 +27,27 @@ struct WaterfallChild {
 };
 } // namespace
 
+namespace {
+eng::GameObject* ChildOf(const eng::Transform& parent, int index) {
+    const eng::Transform* child = parent.GetChild(index);
+    return child ? &child->gameObject() : nullptr;
+}
+} // namespace
+
 void MecanicWatherFall::Start() {
-    posA = transform().GetChild(WaterfallChild::EndA);
-    posB = transform().GetChild(WaterfallChild::EndB);
-    hayPos = transform().GetChild(WaterfallChild::Bale);
+    if (!posA) posA = ChildOf(transform(), WaterfallChild::EndA);
+    if (!posB) posB = ChildOf(transform(), WaterfallChild::EndB);
+    hayPos = ChildOf(transform(), WaterfallChild::Bale);
     if (eng::GameObject* animal = eng::Find(board::ObjectName::Player))
         myPlayer = animal->GetComponent<board::PlayerControl>();
     if (!posA || !hayPos) return;
-    const eng::Vec3 bale = hayPos->position();
-    hayPos->SetPosition({posA->position().x, bale.y, bale.z});
+    const eng::Vec3 bale = hayPos->transform().position();
+    hayPos->transform().SetPosition({EndX(posA), bale.y, bale.z});
 }
+
+float MecanicWatherFall::BaleX() const { return hayPos->transform().position().x; }
+
+float MecanicWatherFall::EndX(const eng::Handle<eng::GameObject>& end) const { return end->transform().position().x; }
 
 void MecanicWatherFall::Update() {
     if (!posA || !posB || !hayPos) return;
@@ -44,33 +58,34 @@ void MecanicWatherFall::Update() {
 }
 
 void MecanicWatherFall::Travel() {
-    const float x = hayPos->position().x;
-    if (x == posA->position().x) {
+    const float x = BaleX();
+    if (x == EndX(posA)) {
         blPosA = true;
         blPosB = false;
     }
-    if (x == posB->position().x) {
+    if (x == EndX(posB)) {
         blPosA = false;
         blPosB = true;
     } else if (blPosA && !blPosB) {
-        MoveBaleTowards(posB->position().x);
+        MoveBaleTowards(EndX(posB));
     }
-    if (blPosB && !blPosA) MoveBaleTowards(posA->position().x);
+    if (blPosB && !blPosA) MoveBaleTowards(EndX(posA));
 }
 
 void MecanicWatherFall::Retreat() {
-    const float x = hayPos->position().x;
-    const float fromA = x - posA->position().x;
-    const float toB = posB->position().x - x;
-    MoveBaleTowards(fromA < toB ? posA->position().x : posB->position().x);
+    const float x = BaleX();
+    const float fromA = x - EndX(posA);
+    const float toB = EndX(posB) - x;
+    MoveBaleTowards(fromA < toB ? EndX(posA) : EndX(posB));
 }
 
 void MecanicWatherFall::MoveBaleTowards(float x) {
-    const eng::Vec3 bale = hayPos->position();
+    eng::Transform& baleAt = hayPos->transform();
+    const eng::Vec3 bale = baleAt.position();
     const float step = speed * eng::Time::deltaTime();
     const float gap = x - bale.x;
     const float moved = std::abs(gap) <= step ? x : bale.x + std::copysign(step, gap);
-    hayPos->SetPosition({moved, bale.y, bale.z});
+    baleAt.SetPosition({moved, bale.y, bale.z});
 }
 
 void MecanicWatherFall::OnTriggerEnter(eng::Collider& other) {
