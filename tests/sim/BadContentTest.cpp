@@ -72,7 +72,7 @@ std::string Nested(int depth) {
 }
 
 const eng::Rgba Mud{140, 140, 140, 255};
-const eng::Rgba EmptySlot{0, 0, 255, 255}; // a colour of the palette whose slot the level base leaves empty
+const eng::Rgba EmptySlot{0, 0, 35, 255}; // a colour of the palette whose slot the level base leaves empty
 
 struct BadContent {
     const char* name;
@@ -117,7 +117,7 @@ const BadContent Cases[] = {
      Broken, "Level", "LevelLoader.levelTexture", "not a PNG image"},
     {"ImageUsingAnEmptySlot",
      {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/blue.png"})")}, {"levels/blue.png", BoardPng(5, EmptySlot)}},
-     Broken, "Level", "LevelLoader.azul10_00", "the level image uses this colour slot but it holds no template"},
+     Broken, "Level", "LevelLoader.azul1_00", "the level image uses this colour slot but it holds no template"},
     {"ImageLargerThanAnyLevel",
      {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/huge.png"})")}, {"levels/huge.png", BoardPng(300, Mud)}},
      Broken, "Level", "LevelLoader.levelTexture", "300 x 300 pixels; a level is at most 256 x 256"},
