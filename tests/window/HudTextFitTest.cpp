@@ -1,7 +1,7 @@
-// The level HUD's words fit the rectangles they are drawn in, measured with the window's own fonts,
-// on every window shape the HUD is checked for: each text of every panel in every language, with
-// the longest words the game puts into them (the level word, the exit question and the ad error
-// reasons of each language, large balances).
+// The level HUD's words fit the rectangles they are drawn in, on one line where two would not fit,
+// measured with the window's own fonts, on every window shape the HUD is checked for: each text of
+// every panel in every language, with the longest words the game puts into them (the level word,
+// the exit question and the ad error reasons of each language, large balances).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -23,6 +23,7 @@ namespace eng {
 namespace {
 
 constexpr float Slack = 1; // a pixel of rounding where the picture is placed
+constexpr float TwoLines = 2.4f; // font sizes: the height two lines of text take
 
 const Vec2 Screens[] = {{540, 960}, {720, 1280}, {1280, 720}, {1920, 1080}, {400, 900}};
 
@@ -79,7 +80,10 @@ protected:
     void ExpectLabelsFit(const std::string& where) {
         for (const UiItem& item : collector.Collect(0)) {
             if (item.kind != UiItem::Kind::Label || item.text.empty()) continue;
-            const int wrap = static_cast<int>(std::max(item.rect.size.x, 0.0f));
+            // A rectangle too low for two lines holds its text on one: a word the window would
+            // carry over to a second line would not fit. A taller one may wrap (a card's name).
+            const bool twoLines = item.rect.size.y >= TwoLines * static_cast<float>(item.pixelSize);
+            const int wrap = twoLines ? static_cast<int>(std::max(item.rect.size.x, 0.0f)) : 0;
             const Vec2 picture = texts.Measure(item.text, item.pixelSize, item.bold, wrap);
             ASSERT_GT(picture.y, 0) << "no font to measure \"" << item.text << "\" with";
             EXPECT_TRUE(picture.x <= item.rect.size.x + Slack && picture.y <= item.rect.size.y + Slack)
