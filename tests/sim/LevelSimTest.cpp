@@ -105,7 +105,7 @@ protected:
                 image.At(i, j) = c == '#' ? eng::Rgba{0, 0, 0, 255}
                                : c == 'S' ? eng::Rgba{0, 255, 0, 255}
                                : c == '.' ? eng::Rgba{140, 140, 140, 255}
-                                          : eng::Rgba{0, 0, 255, 255}; // a slot the base leaves empty
+                                          : eng::Rgba{0, 0, 35, 255}; // a slot the base leaves empty
             }
         const fs::path file = dir.path() / "board.png";
         EXPECT_TRUE(eng::WritePng(file, image));
@@ -139,7 +139,7 @@ TEST_F(LevelImage, IsRefusedWithAReasonWhenItCannotBePlayed) {
     const Case cases[] = {
         {{"#####", "#...#", "#####"}, "exactly one start cell"},
         {{"#####", "#S.S#", "#####"}, "exactly one start cell"},
-        {{"#####", "#S.x#", "#####"}, "uses the colour slot 'azul10_00', for which base/level holds no template"},
+        {{"#####", "#S.x#", "#####"}, "uses the colour slot 'azul1_00', for which base/level holds no template"},
         {{"S"}, "the board is not enclosed"},
         {{"#####", "#S...", "#####"}, "the board is not enclosed"},
         {{"#.###", "#S..#", "#####"}, "the board is not enclosed"},
