@@ -14,6 +14,7 @@
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelDrawing.h"
 #include "tools/levels/LevelRecord.h"
+#include "tools/levels/LevelSource.h"
 #include "tools/levels/LevelStats.h"
 #include "tools/levels/ScriptReplay.h"
 #include "tools/levels/SolveReport.h"
@@ -62,8 +63,8 @@ int Compile(const fs::path& drawing, const fs::path& output) {
 
 std::optional<LevelAnalysis> Analyse(const fs::path& file, const SolveOptions& options) {
     std::string error;
-    const std::optional<eng::Image> image = eng::ReadPng(file, &error);
-    std::optional<LevelAnalysis> level = image ? LevelAnalysis::Of(*image, options, &error) : std::nullopt;
+    const std::optional<LevelSource> source = LevelSource::Read(file, &error);
+    std::optional<LevelAnalysis> level = source ? LevelAnalysis::Of(*source, options, &error) : std::nullopt;
     if (!level) {
         Error(file.string() + ": " + error);
     }

@@ -34,7 +34,7 @@ TEST(LevelCheck, AChangedImageIsCaught) {
     const CheckReport report = CheckContent(content.Dir(), CheckOptions{});
     EXPECT_FALSE(report.Ok());
     const std::string problems = ProblemsOf(report, "1A");
-    EXPECT_NE(std::string::npos, problems.find("the image changed: fingerprint")) << problems;
+    EXPECT_NE(std::string::npos, problems.find("the level changed: fingerprint")) << problems;
     EXPECT_NE(std::string::npos, problems.find("the number of squares is 19, the catalogue says 20")) << problems;
     EXPECT_EQ("", ProblemsOf(report, "1B"));
 }

@@ -9,7 +9,7 @@ namespace levels {
 namespace {
 
 LevelAnalysis Analyse(const std::vector<std::string>& rows) {
-    return *LevelAnalysis::Of(test::ImageOf(rows), SolveOptions{});
+    return *LevelAnalysis::Of(LevelSource{test::ImageOf(rows), {}}, SolveOptions{});
 }
 
 // Seconds vary from run to run; everything else of the line is fixed.

@@ -3,7 +3,7 @@
 // the physics steps.
 #include "SimTest.h"
 
-#include "engine/io/Png.h"
+#include "tools/levels/LevelSource.h"
 #include "tools/levels/Catalogue.h"
 #include "tools/levels/StopGraph.h"
 #include "tools/sim/ScratchDir.h"
@@ -15,8 +15,8 @@ namespace {
 // each swipe that runs into a wall right next to the animal.
 std::string WithSwipesIntoWalls(const levels::CatalogueEntry& level, const std::string& golden) {
     std::string error;
-    const auto image = eng::ReadPng(Content() / "levels" / level.image, &error);
-    const auto board = image ? levels::Board::FromImage(*image, &error) : std::nullopt;
+    const auto source = levels::LevelSource::Read(Content() / "levels" / level.image, &error);
+    const auto board = source ? levels::Board::FromImage(source->image, &error, source->objects) : std::nullopt;
     const auto graph = board ? levels::StopGraph::Build(*board, &error) : std::nullopt;
     const auto swipes = levels::ParseScript(golden, &error);
     if (!graph || !swipes) {

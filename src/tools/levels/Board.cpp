@@ -1,6 +1,7 @@
 #include "tools/levels/Board.h"
 
 #include "game/board/ColorTable.h"
+#include "tools/levels/PortalReader.h"
 #include "game/board/LevelLoader.h"
 
 namespace levels {
@@ -20,7 +21,7 @@ bool Board::Contains(Cell cell) const {
     return cell.x >= 0 && cell.z >= 0 && cell.x < width && cell.z < height;
 }
 
-std::optional<Board> Board::FromImage(const eng::Image& image, std::string* error) {
+std::optional<Board> Board::FromImage(const eng::Image& image, std::string* error, std::string_view objects) {
     Board board;
     board.width = image.width;
     board.height = image.height;
@@ -37,6 +38,7 @@ std::optional<Board> Board::FromImage(const eng::Image& image, std::string* erro
     board.kinds.resize(cellCount);
     board.coins.resize(cellCount);
     board.squareIndex.assign(cellCount, -1);
+    board.exits.resize(cellCount);
     int starts = 0;
     for (int z = 0; z < image.height; ++z) {
         for (int x = 0; x < image.width; ++x) {
@@ -65,6 +67,9 @@ std::optional<Board> Board::FromImage(const eng::Image& image, std::string* erro
     }
     if (starts != 1) {
         Fail(error, "the level has " + std::to_string(starts) + " start squares (verde10_00), it needs exactly one");
+        return std::nullopt;
+    }
+    if (!PortalReader(board).Read(objects, error)) {
         return std::nullopt;
     }
     return board;

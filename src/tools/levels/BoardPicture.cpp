@@ -17,6 +17,7 @@ constexpr eng::Rgba MudColor{128, 88, 54, 255};
 constexpr eng::Rgba CoinEdge{120, 90, 0, 255};
 constexpr eng::Rgba CoinColor{250, 206, 20, 255};
 constexpr eng::Rgba StartColor{40, 200, 60, 255};
+constexpr eng::Rgba PortalColor{120, 60, 200, 255};
 constexpr eng::Rgba RouteColor{0, 190, 255, 255};
 constexpr eng::Rgba LabelBack{255, 255, 255, 255};
 constexpr eng::Rgba LabelInk{0, 0, 0, 255};
@@ -38,6 +39,10 @@ void DrawCell(Canvas& canvas, const Board& board, Cell cell) {
     case CellKind::Mud:
         canvas.FillRect(left, bottom, right, top, MudEdge);
         canvas.FillRect(left + 1, bottom + 1, right - 1, top - 1, MudColor);
+        break;
+    case CellKind::Portal:
+        canvas.FillCircle(left + Half, bottom + Half, Half - 2, PortalColor);
+        canvas.FillCircle(left + Half, bottom + Half, Half - 7, Background);
         break;
     case CellKind::Empty:
         break;

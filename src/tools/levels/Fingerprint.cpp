@@ -18,6 +18,8 @@ uint64_t Fingerprint(const eng::Image& image) {
                                              image.pixels.size() * sizeof(eng::Rgba)));
 }
 
+uint64_t Fingerprint(const LevelSource& level) { return FnvAdd(Fingerprint(level.image), level.objects); }
+
 std::string FormatFingerprint(uint64_t fingerprint) {
     std::string text(16, '0');
     for (int i = 15; i >= 0; --i, fingerprint >>= 4) {

@@ -2,9 +2,9 @@
 
 namespace levels {
 
-std::optional<LevelAnalysis> LevelAnalysis::Of(const eng::Image& image, const SolveOptions& options,
+std::optional<LevelAnalysis> LevelAnalysis::Of(const LevelSource& level, const SolveOptions& options,
                                                std::string* error) {
-    const std::optional<Board> board = Board::FromImage(image, error);
+    const std::optional<Board> board = Board::FromImage(level.image, error, level.objects);
     if (!board) {
         return std::nullopt;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Png.h"
+#include "tools/levels/LevelSource.h"
 #include "tools/levels/DeadEnds.h"
 #include "tools/levels/Solver.h"
 #include "tools/levels/StopGraph.h"
@@ -19,7 +19,7 @@ struct LevelAnalysis {
 
     // Fails on an image that is not a level in the standard palette, or whose board is open.
     [[nodiscard]]
-    static std::optional<LevelAnalysis> Of(const eng::Image& image, const SolveOptions& options,
+    static std::optional<LevelAnalysis> Of(const LevelSource& level, const SolveOptions& options,
                                            std::string* error = nullptr);
 };
 

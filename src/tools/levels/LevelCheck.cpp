@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/io/Files.h"
-#include "engine/io/Png.h"
 #include "tools/levels/Fingerprint.h"
 #include "tools/levels/LevelAnalysis.h"
 #include "tools/levels/ScriptReplay.h"
@@ -42,17 +41,17 @@ private:
 
     std::optional<LevelAnalysis> Analyse() {
         std::string error;
-        const std::optional<eng::Image> image = eng::ReadPng(levelsDir / entry.image, &error);
-        if (!image) {
+        const std::optional<LevelSource> source = LevelSource::Read(levelsDir / entry.image, &error);
+        if (!source) {
             Problem("cannot read " + entry.image + ": " + error);
             return std::nullopt;
         }
-        const uint64_t fingerprint = Fingerprint(*image);
+        const uint64_t fingerprint = Fingerprint(*source);
         if (fingerprint != entry.fingerprint) {
-            Problem("the image changed: fingerprint " + FormatFingerprint(fingerprint) + ", the catalogue says " +
+            Problem("the level changed: fingerprint " + FormatFingerprint(fingerprint) + ", the catalogue says " +
                     FormatFingerprint(entry.fingerprint));
         }
-        std::optional<LevelAnalysis> level = LevelAnalysis::Of(*image, options.solve, &error);
+        std::optional<LevelAnalysis> level = LevelAnalysis::Of(*source, options.solve, &error);
         if (!level) {
             Problem(entry.image + ": " + error);
             return std::nullopt;

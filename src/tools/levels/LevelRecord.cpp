@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/io/Files.h"
-#include "engine/io/Png.h"
 #include "tools/levels/Catalogue.h"
 #include "tools/levels/Fingerprint.h"
 #include "tools/levels/LevelAnalysis.h"
@@ -51,8 +50,8 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
     entry.margin = request.margin.value_or(known ? same->margin : 0);
 
     std::string problem;
-    const std::optional<eng::Image> image = eng::ReadPng(levelsDir / entry.image, &problem);
-    const std::optional<LevelAnalysis> level = image ? LevelAnalysis::Of(*image, options, &problem) : std::nullopt;
+    const std::optional<LevelSource> source = LevelSource::Read(levelsDir / entry.image, &problem);
+    const std::optional<LevelAnalysis> level = source ? LevelAnalysis::Of(*source, options, &problem) : std::nullopt;
     if (!level) {
         Fail(error, entry.image + ": " + problem);
         return std::nullopt;
@@ -74,7 +73,7 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
         return std::nullopt;
     }
     const Board& board = level->graph.GetBoard();
-    entry.fingerprint = Fingerprint(*image);
+    entry.fingerprint = Fingerprint(*source);
     entry.width = board.Width();
     entry.height = board.Height();
     entry.squares = board.SquareCount();

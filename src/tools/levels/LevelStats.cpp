@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/io/Png.h"
 #include "tools/levels/Catalogue.h"
 #include "tools/levels/LevelAnalysis.h"
 #include "tools/levels/SolveReport.h"
@@ -17,8 +16,8 @@ using Row = std::vector<std::string>;
 
 Row RowOf(const CatalogueEntry& entry, const std::filesystem::path& levelsDir, const SolveOptions& options) {
     std::string error;
-    const std::optional<eng::Image> image = eng::ReadPng(levelsDir / entry.image, &error);
-    const std::optional<LevelAnalysis> level = image ? LevelAnalysis::Of(*image, options, &error) : std::nullopt;
+    const std::optional<LevelSource> source = LevelSource::Read(levelsDir / entry.image, &error);
+    const std::optional<LevelAnalysis> level = source ? LevelAnalysis::Of(*source, options, &error) : std::nullopt;
     if (!level) {
         return {entry.name, "error: " + error};
     }

@@ -58,7 +58,9 @@ LowerBound::LowerBound(const StopGraph& graph, const PaintGroups& groups)
     apart.assign(static_cast<size_t>(groupCount) * words, 0);
     for (int a = 0; a < groupCount; ++a) {
         for (int b = 0; b < groupCount; ++b) {
-            if (connection[At(a, b)] == Unreachable && connection[At(b, a)] == Unreachable) {
+            // A group need not be reached again once painted: a slide that paints it one way only
+            // (out of a portal) keeps it apart from nothing.
+            if (a != b && connection[At(a, b)] == Unreachable && connection[At(b, a)] == Unreachable) {
                 apart[static_cast<size_t>(a) * words + b / 64] |= uint64_t{1} << (b % 64);
             }
         }

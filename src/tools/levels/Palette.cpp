@@ -13,6 +13,10 @@ constexpr PaletteSlot Slots[] = {
     {"cinza50", CellKind::Mud, false, false},
     {"amarelo10_00", CellKind::Mud, true, false},
     {"verde10_00", CellKind::Mud, false, true},
+    {"ciano10_00", CellKind::Portal, false, false},     // a portal of the cyan pairs
+    {"vermelho10_05", CellKind::Portal, false, false},  // a portal of the orange pairs
+    {"ciano7_00", CellKind::Wall, false, false},        // a cyan portal that only lets out
+    {"vermelho6_00", CellKind::Wall, false, false},     // an orange portal that only lets out
     {"roxo10_00", CellKind::Mud, false, false},  // a sticky box, travelling from a mud square
     {"roxo6_00", CellKind::Wall, false, false},  // a rotating cube
     {"verde7_00", CellKind::Mud, false, false},  // birds on a mud square: they never change a slide

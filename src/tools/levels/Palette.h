@@ -13,6 +13,7 @@ enum class CellKind : uint8_t {
     Empty, // no floor and no wall: the animal passes over without painting
     Wall,
     Mud,
+    Portal, // solid: the animal goes in and comes out where the level's objects say
 };
 
 struct PaletteSlot {

@@ -1,5 +1,6 @@
 #include "tools/levels/StopGraph.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace levels {
@@ -9,13 +10,16 @@ namespace {
 struct Trace {
     bool moved = false;
     bool leftImage = false;
+    bool loops = false; // through portals, for ever
     Cell end;
     std::vector<int> squares;
 };
 
+// A slide into a portal goes on from its exit, the way the exit points.
 Trace TraceSlide(const Board& board, Cell from, Swipe swipe) {
     Trace trace;
     Cell cell = from;
+    std::vector<Cell> portalsEntered;
     for (;;) {
         const Cell next = Step(cell, swipe);
         if (!board.Contains(next)) {
@@ -25,8 +29,18 @@ Trace TraceSlide(const Board& board, Cell from, Swipe swipe) {
         if (board.KindAt(next) == CellKind::Wall) {
             break;
         }
-        cell = next;
         trace.moved = true;
+        if (board.KindAt(next) == CellKind::Portal) {
+            if (std::find(portalsEntered.begin(), portalsEntered.end(), next) != portalsEntered.end()) {
+                trace.loops = true;
+                break;
+            }
+            portalsEntered.push_back(next);
+            cell = board.ExitOf(next).cell;
+            swipe = board.ExitOf(next).heading;
+        } else {
+            cell = next;
+        }
         if (board.SquareIndex(cell) >= 0) {
             trace.squares.push_back(board.SquareIndex(cell));
         }
@@ -66,10 +80,11 @@ std::optional<StopGraph> StopGraph::Build(const Board& board, std::string* error
         for (Swipe swipe : AllSwipes) {
             const Cell from = graph.stops[stop];
             Trace trace = TraceSlide(board, from, swipe);
-            if (trace.leftImage) {
+            if (trace.leftImage || trace.loops) {
                 if (error) {
                     *error = "swipe " + std::string(1, Token(swipe)) + " from " + ToString(from) +
-                             " leaves the level image at " + ToString(trace.end) + ": the board is not enclosed";
+                             (trace.loops ? " goes round through portals for ever"
+                                          : " leaves the level image at " + ToString(trace.end) + ": the board is not enclosed");
                 }
                 return std::nullopt;
             }

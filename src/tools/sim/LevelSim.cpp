@@ -10,6 +10,7 @@
 #include "game/board/Settled.h"
 #include "game/data/JsonLoad.h"
 #include "tools/levels/LevelDrawing.h"
+#include "tools/levels/LevelSource.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/AssetContext.h"
 #include "engine/core/SceneLoader.h"
@@ -50,10 +51,10 @@ std::optional<std::string> PlaceOnStart(const eng::Image& image, eng::GameObject
     return std::nullopt;
 }
 
-// A board the animal can slide off never comes to rest: say so before playing. Only images the
+// A board the animal can slide off never comes to rest: say so before playing. Only levels the
 // level tools can read are judged; the game may know pieces the tools do not model yet.
-std::optional<std::string> OpenBoard(const eng::Image& image) {
-    const std::optional<levels::Board> board = levels::Board::FromImage(image);
+std::optional<std::string> OpenBoard(const levels::LevelSource& level) {
+    const std::optional<levels::Board> board = levels::Board::FromImage(level.image, nullptr, level.objects);
     std::string error;
     if (board && !levels::StopGraph::Build(*board, &error)) return error;
     return std::nullopt;
@@ -61,17 +62,19 @@ std::optional<std::string> OpenBoard(const eng::Image& image) {
 
 // The objects the level's drawing sets, kept beside its image, when it sets any.
 std::optional<std::string> ReadLevelObjects(eng::Engine& engine, const std::filesystem::path& image,
-                                            board::LevelLoader& loader) {
-    const std::filesystem::path file = levels::LevelDrawing::ObjectsFileOf(image);
-    if (!std::filesystem::exists(file)) return std::nullopt;
+                                            const std::string& objects, board::LevelLoader& loader) {
+    if (objects.empty()) return std::nullopt;
+    const std::string file = levels::LevelDrawing::ObjectsFileOf(image).string();
+    const eng::Json json = eng::Json::parse(objects, nullptr, false);
+    if (json.is_discarded()) return file + ": not valid JSON";
     try {
-        eng::AssetContext ctx(engine.assets(), file.string());
-        loader.levelObjects = std::make_shared<board::LevelObjects>(board::LevelObjects::Read(eng::ReadJsonFile(file), ctx));
+        eng::AssetContext ctx(engine.assets(), file);
+        loader.levelObjects = std::make_shared<board::LevelObjects>(board::LevelObjects::Read(json, ctx));
     } catch (const eng::LoadError& e) {
         return e.what();
     }
     if (const std::optional<board::CellPath> outside = loader.ObjectOutsideImage())
-        return file.string() + ": cell (" + std::to_string(outside->x) + ", " + std::to_string(outside->z) +
+        return file + ": cell (" + std::to_string(outside->x) + ", " + std::to_string(outside->z) +
                ") is outside the level image";
     return std::nullopt;
 }
@@ -79,9 +82,9 @@ std::optional<std::string> ReadLevelObjects(eng::Engine& engine, const std::file
 // The shared level base with the given image in the board builder, the animal on the start cell.
 std::optional<std::string> LoadLevelImage(eng::HeadlessRunner& runner, const std::filesystem::path& file) {
     std::string why;
-    auto image = eng::ReadPng(file, &why);
-    if (!image) return why;
-    if (auto size = board::LevelLoader::SizeProblem(*image)) return file.string() + ": " + *size;
+    std::optional<levels::LevelSource> level = levels::LevelSource::Read(file, &why);
+    if (!level) return why;
+    if (auto size = board::LevelLoader::SizeProblem(level->image)) return file.string() + ": " + *size;
     eng::Engine& engine = runner.engine();
     std::vector<eng::GameObject*> roots;
     try {
@@ -100,13 +103,13 @@ std::optional<std::string> LoadLevelImage(eng::HeadlessRunner& runner, const std
         if (root->name() == "Player") player = root;
     }
     if (!loader || !player) return fail("the level base has no LevelLoader or no Player");
-    loader->levelTexture = std::make_shared<eng::Image>(std::move(*image));
+    loader->levelTexture = std::make_shared<eng::Image>(level->image);
     if (auto empty = loader->EmptySlotInUse())
         return fail(file.string() + ": the image uses the colour slot " + eng::Quoted(*empty) + ", for which " +
                     LevelBase + " holds no template");
     if (auto bad = PlaceOnStart(*loader->levelTexture, *player)) return fail(file.string() + ": " + *bad);
-    if (auto open = OpenBoard(*loader->levelTexture)) return fail(file.string() + ": " + *open);
-    if (auto bad = ReadLevelObjects(engine, file, *loader)) return fail(*bad);
+    if (auto open = OpenBoard(*level)) return fail(file.string() + ": " + *open);
+    if (auto bad = ReadLevelObjects(engine, file, level->objects, *loader)) return fail(*bad);
     engine.EnterScene(roots);
     return std::nullopt;
 }
