@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Where the game-data file lives (default: a fresh temporary folder)");
     app.add_option("--system-language", options.systemLocale,
                    "The device's language as a locale, e.g. pt_BR.UTF-8 (default: this machine's)");
-    auto* scene = app.add_option("--scene", options.scene, "Scene of the content to play");
+    auto* scene = app.add_option("--scene", options.scene, "Scene of the content to play (default: the one the game starts with)");
     auto* image = app.add_option("--level-image", options.levelImage, "Level image to play on the shared level base")
                       ->check(CLI::ExistingFile);
     scene->excludes(image);
@@ -46,10 +46,6 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
-    }
-    if (options.scene.empty() && options.levelImage.empty()) {
-        std::cerr << "mudslide-sim: give --scene NAME or --level-image FILE.png\n";
-        return 2;
     }
     std::string error;
     auto steps = sim::ParseScript(script, &error);

@@ -18,3 +18,6 @@ endif()
 if(TARGET sim_tests)
   add_dependencies(sim_tests mudslide-sim)
 endif()
+# Without a scene the simulator starts where the game does: in the menu.
+add_test(NAME sim_starts_in_menu COMMAND mudslide-sim --content ${CMAKE_SOURCE_DIR}/content)
+set_tests_properties(sim_starts_in_menu PROPERTIES PASS_REGULAR_EXPRESSION "\"scene\":\"Menu\"")

@@ -138,9 +138,13 @@ void SoundManager::FindSources() {
     asMicroAnim = micro.empty() ? nullptr : micro.front();
 }
 
+void SoundManager::MenuPresent(eng::Component& menuController) { menuController_ = &menuController; }
+
 void SoundManager::Start() {
     PlayMusic();
     MusicUpdate();
+    if (menuController_.Get())
+        if (eng::AudioSource* music = asMusic.Get()) music->Pause();
     if (finalScene) PlayFinalMusic();
 }
 

@@ -51,6 +51,10 @@ public:
     void Awake() override;
     void Start() override;
 
+    // The main menu's controller says it is in the scene, at its creation: a manager starting
+    // up in that scene holds the level music paused until the first level lowers it.
+    static void MenuPresent(eng::Component& menuController);
+
     // One-shot effects, each on its own source.
     void ShockWall();
     void Colectables();
@@ -113,6 +117,8 @@ private:
     static void StandardPlay(const Source& source, const Clip& clip, float volume, float pitch);
     void Effect(const Source& source, Clip SOSoundManager::*clip, float SOSoundManager::*volume,
                 float SOSoundManager::*pitch);
+
+    static inline eng::Handle<eng::Component> menuController_;
 };
 
 } // namespace audio

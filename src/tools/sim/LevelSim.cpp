@@ -243,13 +243,14 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
         if (error) *error = std::move(message);
         return std::optional<SimResult>();
     };
-    if (options.scene.empty() == options.levelImage.empty()) return fail("give either a scene or a level image");
+    if (!options.scene.empty() && !options.levelImage.empty()) return fail("give either a scene or a level image");
     if (!(options.frameTime >= MinFrameTime && options.frameTime <= MaxFrameTime))
         return fail("the frame time must be from " + std::to_string(MinFrameTime) + " to " +
                     std::to_string(MaxFrameTime) + " seconds");
     if (options.extraFrames < 0 || options.extraFrames > MaxExtraFrames)
         return fail("the frames after the script must be from 0 to " + std::to_string(MaxExtraFrames));
-    const std::string shown = options.scene.empty() ? options.levelImage.filename().string() : options.scene;
+    std::string scene = options.scene;
+    std::string shown = scene.empty() ? options.levelImage.filename().string() : scene;
     auto failedLoad = [&](std::string why) {
         SimResult failed;
         failed.scene = shown;
@@ -269,8 +270,13 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
     }
     runner->SetFrameTime(options.frameTime);
     runner->engine().scenes().HoldLoads(true);
+    if (scene.empty() && options.levelImage.empty()) {
+        const std::vector<std::string>& build = runner->engine().scenes().buildList();
+        if (build.empty()) return fail("give a scene or a level image: the content has no scene to start with");
+        shown = scene = build.front(); // where the game starts
+    }
     if (std::optional<std::string> loadError =
-            options.scene.empty() ? LoadLevelImage(*runner, options.levelImage) : runner->LoadScene(options.scene))
+            scene.empty() ? LoadLevelImage(*runner, options.levelImage) : runner->LoadScene(scene))
         return failedLoad(std::move(*loadError));
     Driver driver(*runner, options, shown);
     const std::optional<std::string> playError = driver.Play();

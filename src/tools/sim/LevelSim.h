@@ -23,7 +23,8 @@ struct SimOptions {
     std::filesystem::path dataDir;        // the game-data file lives here
     std::string systemLocale;             // the device's language, as a locale ("pt_BR.UTF-8"); empty: this machine's
     std::string scene;                    // a scene of the content, or
-    std::filesystem::path levelImage;     // a level image played on the shared level base
+    std::filesystem::path levelImage;     // a level image played on the shared level base;
+                                          // neither: the scene the game starts with
     std::vector<Step> script;
     int extraFrames = 0;                  // frames to run after the script
     float frameTime = 1.0f / 60.0f;

@@ -1,0 +1,45 @@
+#include "game/presentation/SceneMenuScenes.h"
+
+#include <algorithm>
+
+#include "engine/core/TypeRegistry.h"
+#include "game/audio/SoundManager.h"
+#include "game/board/SOLogoHaybolt.h"
+#include "game/data/JsonLoad.h"
+
+namespace presentation {
+
+MUD_COMPONENT(SceneMenuScenes) {
+    t.Field("activeDevModeLevels", &SceneMenuScenes::activeDevModeLevels)
+        .Field("beginLevelDevMod", &SceneMenuScenes::beginLevelDevMod)
+        .Field("soLogo", &SceneMenuScenes::soLogo)
+        .Field("fasesImplement", &SceneMenuScenes::fasesImplement)
+        .Op("FasesPlayerPrefs", &SceneMenuScenes::FasesPlayerPrefs);
+}
+
+std::string SceneMenuScenes::FirstSubLevelOf(int level) { return "FasesOficiais - " + std::to_string(level) + "A"; }
+
+void SceneMenuScenes::Awake() {
+    if (!instance) instance = this;
+    audio::SoundManager::MenuPresent(*this);
+}
+
+void SceneMenuScenes::Start() {
+    if (soLogo) soLogo->activeLogo = true;
+    FasesPlayerPrefs();
+    if (beginLevelDevMod == 0) beginLevelDevMod = 1;
+    int level = beginLevelDevMod;
+    if (!activeDevModeLevels) {
+        const data::JsonLoad* load = data::JsonLoad::instance.Get();
+        level = std::min(load ? load->valores.actualLevel : 1, fasesImplement);
+    }
+    sceneLoad = FirstSubLevelOf(level);
+}
+
+// In memory only: the menu never writes the game-data file.
+void SceneMenuScenes::FasesPlayerPrefs() {
+    data::JsonLoad* load = data::JsonLoad::instance.Get();
+    if (load && load->valores.actualLevel == 0) load->valores.actualLevel = 1;
+}
+
+} // namespace presentation
