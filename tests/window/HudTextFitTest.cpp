@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/LanguageTable.h"
 #include "game/ui/LanguageText.h"
+#include "game/ui/MissionManagerMenu.h"
 #include "TreePaths.h"
 
 namespace eng {
@@ -62,18 +63,18 @@ void ShowAll(Transform& object) {
 
 class HudTextFit : public ::testing::Test {
 protected:
-    HudTextFit() {
-        DataDir::SetOverride(data.Path());
-        if (const std::optional<std::string> error = runner.LoadScene("FasesOficiais - 1A")) ADD_FAILURE() << *error;
+    HudTextFit() { DataDir::SetOverride(data.Path()); }
+    ~HudTextFit() override {
+        Input::SetScreenSize({720, 1280});
+        DataDir::SetOverride(std::nullopt);
+    }
+    void Load(const std::string& scene) {
+        if (const std::optional<std::string> error = runner.LoadScene(scene)) ADD_FAILURE() << *error;
         runner.RunFrames(1);
         // Every panel and popup at once, and all of every strip: only the sizes matter here, not
         // what overlaps or is scrolled out of sight.
         ShowAll(runner.engine().Find("Canvas")->transform());
         for (RectMask2D* mask : runner.engine().FindObjectsOfType<RectMask2D>()) mask->SetEnabled(false);
-    }
-    ~HudTextFit() override {
-        Input::SetScreenSize({720, 1280});
-        DataDir::SetOverride(std::nullopt);
     }
     Text& TextAt(const std::string& path) { return *runner.engine().Find(path)->GetComponent<Text>(); }
 
@@ -89,6 +90,28 @@ protected:
             EXPECT_TRUE(picture.x <= item.rect.size.x + Slack && picture.y <= item.rect.size.y + Slack)
                 << where << ": \"" << item.text << "\" at " << item.pixelSize << " px is " << picture.x << " x " << picture.y
                 << ", its rectangle " << item.rect.size.x << " x " << item.rect.size.y;
+            // A line may wrap between words, never inside one.
+            std::istringstream words(item.text);
+            for (std::string word; words >> word;)
+                EXPECT_LE(texts.Measure(word, item.pixelSize, item.bold, 0).x, item.rect.size.x + Slack)
+                    << where << ": \"" << word << "\" of \"" << item.text << "\" is broken at " << item.pixelSize << " px";
+        }
+    }
+
+    // Every language's texts, each with the matching words of the texts the game fills.
+    void ExpectEveryVariantFits(const std::vector<RunTimeText>& runTime) {
+        size_t variants = data::LanguageTable::Count;
+        for (const RunTimeText& t : runTime) variants = std::max(variants, t.words.size());
+        for (size_t variant = 0; variant < variants; ++variant) {
+            for (const RunTimeText& t : runTime) TextAt(t.path).text = t.words[std::min(variant, t.words.size() - 1)];
+            for (ui::LanguageText* text : runner.engine().FindObjectsOfType<ui::LanguageText>(true))
+                text->Apply(static_cast<int>(variant % data::LanguageTable::Count));
+            for (const Vec2 size : Screens) {
+                Input::SetScreenSize(size);
+                std::ostringstream where;
+                where << size.x << "x" << size.y;
+                ExpectLabelsFit(where.str());
+            }
         }
     }
 
@@ -100,20 +123,17 @@ protected:
 };
 
 TEST_F(HudTextFit, EveryWordFitsItsRectangleOnEveryScreen) {
-    const std::vector<RunTimeText> runTime = RunTimeTexts();
-    size_t variants = data::LanguageTable::Count;
-    for (const RunTimeText& t : runTime) variants = std::max(variants, t.words.size());
-    for (size_t variant = 0; variant < variants; ++variant) {
-        for (const RunTimeText& t : runTime) TextAt(t.path).text = t.words[std::min(variant, t.words.size() - 1)];
-        for (ui::LanguageText* text : runner.engine().FindObjectsOfType<ui::LanguageText>(true))
-            text->Apply(static_cast<int>(variant % data::LanguageTable::Count));
-        for (const Vec2 size : Screens) {
-            Input::SetScreenSize(size);
-            std::ostringstream where;
-            where << size.x << "x" << size.y;
-            ExpectLabelsFit(where.str());
-        }
-    }
+    Load("FasesOficiais - 1A");
+    ExpectEveryVariantFits(RunTimeTexts());
+}
+
+TEST_F(HudTextFit, EveryWordOfTheMenuFitsItsRectangleOnEveryScreen) {
+    Load("Menu");
+    std::vector<std::string> lines;
+    for (const std::string& wording :
+         runner.engine().Find("Canvas/Main/Mission")->GetComponent<ui::MissionManagerMenu>()->textsForMissionBlock)
+        lines.push_back(ui::MissionManagerMenu::MissionLine(wording, 999));
+    ExpectEveryVariantFits({{"Canvas/Main/Mission/txMission", lines}});
 }
 
 } // namespace

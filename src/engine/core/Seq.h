@@ -76,7 +76,10 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil([&] { return ready; }) — checked once per frame, from the next frame on.
+// co_await WaitUntil([&] { return ready; }) — checked once per frame, from the next frame on. A
+// condition that owns something (a captured shared_ptr) goes in a named wait first
+// (`WaitUntil done(...); co_await done;`): GCC 12 releases a temporary one twice when the sequence
+// ends with its object while it waits.
 struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

@@ -15,7 +15,8 @@ eng::Seq SceneMenuScenesAnim::LoadChosenScene() {
     const SceneMenuScenes* menu = SceneMenuScenes::instance.Get();
     if (!menu) co_return;
     const std::shared_ptr<eng::AsyncOperation> load = eng::Engine::Get().scenes().LoadSceneAsync(menu->NameScene());
-    co_await eng::WaitUntil([load] { return load->isDone; });
+    eng::WaitUntil loaded([load] { return load->isDone; }); // named: see WaitUntil
+    co_await loaded;
 }
 
 } // namespace presentation

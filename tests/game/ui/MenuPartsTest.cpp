@@ -156,6 +156,18 @@ TEST_F(MenuParts, TheMissionLineShowsItsWordingAndProgressOnlyWhenItIsOn) {
     }
 }
 
+TEST_F(MenuParts, TheMissionIsWordedInTheSavedLanguageWhenAllSixAreGiven) {
+    auto& mission = runner.engine().CreateObject("Mission").AddComponent<ui::MissionManagerMenu>();
+    mission.textForMissionBlock = "as the scene set it";
+    mission.textsForMissionBlock = {"EN", "PT", "ES", "FR", "DE", "IT"};
+    EXPECT_EQ(mission.Wording(0), "EN");
+    EXPECT_EQ(mission.Wording(4), "DE");
+    EXPECT_EQ(mission.Wording(6), "as the scene set it") << "a code without a group";
+    EXPECT_EQ(mission.Wording(-1), "as the scene set it");
+    mission.textsForMissionBlock.pop_back();
+    EXPECT_EQ(mission.Wording(1), "as the scene set it") << "not every language given";
+}
+
 TEST_F(MenuParts, LinksOpenOnlyWebAddresses) {
     eng::WebAddress::ClearOpened();
     auto& link = runner.engine().CreateObject("Link").AddComponent<ui::ButtonURLRedirect>();
