@@ -8,12 +8,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/UiSystem.h"
+#include "TreePaths.h"
 
 namespace test {
 
 namespace {
 
-std::filesystem::path Content() { return std::filesystem::path(MUD_SOURCE_DIR) / "content"; }
+std::filesystem::path Content() { return SourceDir() / "content"; }
 
 void Write(const std::filesystem::path& file, const eng::Json& value) {
     if (!eng::files::WriteAtomic(file, value.dump())) throw std::runtime_error("cannot write " + file.string());
