@@ -46,6 +46,7 @@ MUD_COMPONENT(GameManager) {
         .Field("disableCoinsAfterCollection", &GameManager::disableCoinsAfterCollection)
         .Field("animFinalFender", &GameManager::animFinalFender)
         .Field("verificationActiveCoin", &GameManager::verificationActiveCoin)
+        .Field("developerKeys", &GameManager::developerKeys)
         .Op("CoinAwakeModifyInLevels", &GameManager::CoinAwakeModifyInLevels)
         .Op("TranslateLevel", &GameManager::TranslateLevel)
         .Op("SumOfMud", &GameManager::SumOfMud)
@@ -145,9 +146,9 @@ void GameManager::CoinAwakeModifyInLevels() {
     }
 }
 
-// F7 on a keyboard: the social-link rewards can be earned again, for trying them out.
+// F7 on a developer's keyboard: the social-link rewards can be earned again, for trying them out.
 void GameManager::Update() {
-    if (!eng::Input::GetKeyDown(eng::Key::F7)) return;
+    if (!developerKeys || !eng::Input::GetKeyDown(eng::Key::F7)) return;
     if (data::Valores* record = Record())
         for (int link = 0; link < data::Valores::SocialMidiaCount; ++link) record->SetSocialMidiaRewarded(link, false);
 }

@@ -61,6 +61,7 @@ public:
     int allMudInGame = 0;
     int squareOfMudActual = 0;
     bool verificationActiveCoin = false;
+    bool developerKeys = false; // scene setting: F7 acts only with it on
     int allCoinsDesabled = 0;
     int allCoinsInLevel = 0;
     int actualCoinsInLevel = 0;

@@ -58,7 +58,7 @@ TEST_F(RewardsTest, ALevelWithoutCoinsDoublesNothing) {
     EXPECT_TRUE(hud->anWinBackGround->enabled());
 }
 
-TEST_F(RewardsTest, EachSocialLinkRewardsOnceAndF7LetsThemRewardAgain) {
+TEST_F(RewardsTest, EachSocialLinkRewardsOnceAndADevelopersF7LetsThemRewardAgain) {
     Play(4, 2);
     Saved().actualCoins = 10;
     manager->CoinsInSocialMedia(1);
@@ -78,6 +78,10 @@ TEST_F(RewardsTest, EachSocialLinkRewardsOnceAndF7LetsThemRewardAgain) {
         EXPECT_EQ(TextOf(hud->txCoin), "7") << outside << ": the coin texts are refreshed all the same";
     }
 
+    runner.QueueKey(eng::Key::F7);
+    RunFrames(1);
+    EXPECT_EQ(Saved().socialMidias, (std::vector<bool>{true, false, false, true})) << "a player's F7 does nothing";
+    manager->developerKeys = true;
     runner.QueueKey(eng::Key::F7);
     RunFrames(1);
     EXPECT_EQ(Saved().socialMidias, (std::vector<bool>{false, false, false, false}));
