@@ -48,6 +48,9 @@ std::string LevelLoaderWith(const std::string& fields) {
     return Level1AWith(R"({"name": "Level", "override": true, "components": {"LevelLoader": )" + fields + "}}");
 }
 
+const eng::Rgba Mud{140, 140, 140, 255};
+const eng::Rgba EmptySlot{0, 0, 35, 255}; // a colour of the palette whose slot the level base leaves empty
+
 // A PNG file's bytes: a walled board with one start cell, in the given colour elsewhere.
 std::string BoardPng(int side, eng::Rgba inside) {
     eng::Image image{side, side, std::vector<eng::Rgba>(static_cast<size_t>(side) * side, eng::Rgba{0, 0, 0, 255})};
@@ -57,6 +60,16 @@ std::string BoardPng(int side, eng::Rgba inside) {
     sim::ScratchDir scratch;
     EXPECT_TRUE(eng::WritePng(scratch.path() / "board.png", image));
     return *eng::files::ReadText(scratch.path() / "board.png");
+}
+
+// The board with a gap in its wall, through which the animal slides off.
+std::string OpenBoardPng() {
+    const std::string closed = BoardPng(5, Mud);
+    eng::Image image = *eng::DecodePng(std::vector<uint8_t>(closed.begin(), closed.end()));
+    image.At(4, 1) = Mud;
+    sim::ScratchDir scratch;
+    EXPECT_TRUE(eng::WritePng(scratch.path() / "open.png", image));
+    return *eng::files::ReadText(scratch.path() / "open.png");
 }
 
 // The same board with an empty image data chunk before its first one.
@@ -70,9 +83,6 @@ std::string Nested(int depth) {
     for (int i = 0; i < depth; ++i) text = R"({"name": "n", "children": [)" + text + "]}";
     return text;
 }
-
-const eng::Rgba Mud{140, 140, 140, 255};
-const eng::Rgba EmptySlot{0, 0, 35, 255}; // a colour of the palette whose slot the level base leaves empty
 
 struct BadContent {
     const char* name;
@@ -125,6 +135,8 @@ const BadContent Cases[] = {
      {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/empty.png"})")},
       {"levels/empty.png", WithEmptyDataChunk(BoardPng(5, Mud))}},
      Broken, "Level", "LevelLoader.levelTexture", "an image data chunk is empty"},
+    {"OpenBoard", {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/open.png"})")}, {"levels/open.png", OpenBoardPng()}},
+     Broken, "Level", "LevelLoader.levelTexture", "swipe R from (1, 1) leaves the level image at (4, 1): the board is not enclosed"},
     {"TemplateCycle",
      {{Broken, Level1AWith(R"({"name": "Rock", "template": "tiles/loop"})")},
       {"templates/tiles/loop.json", R"({"name": "Loop", "children": [{"name": "Again", "template": "tiles/loop"}]})"}},

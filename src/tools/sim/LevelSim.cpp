@@ -114,6 +114,30 @@ std::optional<std::string> LoadLevelImage(eng::HeadlessRunner& runner, const std
     return std::nullopt;
 }
 
+// A scene's board is judged as an image's is, naming where its image is set.
+// The objects a drawing sets (portal partners and the like) are read by the game only, so a board
+// with them is left to the play.
+std::optional<std::string> OpenSceneBoard(eng::Engine& engine, const std::string& scene) {
+    for (eng::GameObject* root : engine.roots()) {
+        const board::LevelLoader* loader = root->GetComponentInChildren<board::LevelLoader>(true);
+        if (!loader || !loader->levelTexture || loader->levelObjects) continue;
+        const std::optional<std::string> open = OpenBoard(levels::LevelSource{*loader->levelTexture, ""});
+        if (!open) return std::nullopt;
+        std::string path = loader->gameObject().name();
+        for (const eng::Transform* t = loader->transform().parent(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        return eng::LoadError("scenes/" + scene + ".json", path, "LevelLoader.levelTexture", *open).what();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LoadLevel(eng::HeadlessRunner& runner, const std::string& scene,
+                                     const std::filesystem::path& image) {
+    if (scene.empty()) return LoadLevelImage(runner, image);
+    if (std::optional<std::string> error = runner.LoadScene(scene)) return error;
+    return OpenSceneBoard(runner.engine(), scene);
+}
+
 class Driver {
 public:
     Driver(eng::HeadlessRunner& runner, const SimOptions& options, std::string shown)
@@ -275,8 +299,7 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
         if (build.empty()) return fail("give a scene or a level image: the content has no scene to start with");
         shown = scene = build.front(); // where the game starts
     }
-    if (std::optional<std::string> loadError =
-            scene.empty() ? LoadLevelImage(*runner, options.levelImage) : runner->LoadScene(scene))
+    if (std::optional<std::string> loadError = LoadLevel(*runner, scene, options.levelImage))
         return failedLoad(std::move(*loadError));
     Driver driver(*runner, options, shown);
     const std::optional<std::string> playError = driver.Play();
