@@ -37,11 +37,13 @@ private:
     sim::ScratchDir dir;
 };
 
-// Level 1A's scene with more entries after its own.
+// Level 1A's scene with more entries after its own, spliced in as text: the library's copies of a
+// value recurse, and one entry nests deeper than a sanitized stack holds.
 std::string Level1AWith(const std::string& entries) {
-    eng::Json scene = eng::Json::parse(*eng::files::ReadText(Content() / "scenes" / "FasesOficiais - 1A.json"));
-    for (auto& entry : eng::Json::parse("[" + entries + "]")) scene["objects"].push_back(entry);
-    return scene.dump();
+    const std::string scene =
+        eng::Json::parse(*eng::files::ReadText(Content() / "scenes" / "FasesOficiais - 1A.json")).dump();
+    const size_t end = scene.rfind(']'); // the objects come last: keys are kept in order
+    return entries.empty() ? scene : scene.substr(0, end) + "," + entries + scene.substr(end);
 }
 
 std::string LevelLoaderWith(const std::string& fields) {
