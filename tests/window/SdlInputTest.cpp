@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"HeldArrowSwipesOnce", SDLK_UP, true, std::nullopt, {}, false},
                       KeyCase{"F7", SDLK_F7, false, std::nullopt, {Key::F7}, false},
                       KeyCase{"F1", SDLK_F1, false, std::nullopt, {Key::F1}, false},
+                      KeyCase{"F3", SDLK_F3, false, std::nullopt, {Key::F3}, false},
                       KeyCase{"EscapeIsTheBackKey", SDLK_ESCAPE, false, std::nullopt, {Key::Escape}, false},
                       KeyCase{"F11", SDLK_F11, false, std::nullopt, {}, true},
                       KeyCase{"UnknownKey", SDLK_x, false, std::nullopt, {}, false}),

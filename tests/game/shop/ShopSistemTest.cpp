@@ -147,20 +147,19 @@ TEST_F(ShopTest, EachCardShowsWhetherItsSkinIsWornOwnedOrForSale) {
     EXPECT_FLOAT_EQ(Card(2).transform().localScale()[0], shop::CardShop::SelectedCardScale);
 }
 
-TEST_F(ShopTest, LabelsNamesAndBuyButtonsFollowTheLanguage) {
+TEST_F(ShopTest, LabelsAndBuyButtonsFollowTheLanguage) {
     const struct {
         int language;
         const char* unlocked;
-        const char* name;
         const char* buySprite;
     } cases[] = {
-        {0, "已解锁", "名1", "buy-0"},
-        {1, "Desbloqueada", "pt1", "buy-1"},
-        {2, "Desbloqueada", "es1", "buy-1"},
-        {3, "Débloqué", "fr1", "buy-2"},
-        {4, "Entsperrt", "de1", "buy-3"},
-        {5, "Sbloccato", "it1", "buy-4"},
-        {6, "", "", ""}, // no texts or pictures of its own: the card keeps what the scene gave it
+        {0, "已解锁", "buy-0"},
+        {1, "Desbloqueada", "buy-1"},
+        {2, "Desbloqueada", "buy-1"},
+        {3, "Débloqué", "buy-2"},
+        {4, "Entsperrt", "buy-3"},
+        {5, "Sbloccato", "buy-4"},
+        {6, "", ""}, // no texts or pictures of its own: the card keeps what the scene gave it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

@@ -27,6 +27,8 @@ std::optional<Key> SdlInput::KeyOf(int keycode) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
+    case SDLK_F3: return Key::F3;
     case SDLK_F4: return Key::F4;
     case SDLK_F7: return Key::F7;
     case SDLK_F8: return Key::F8;

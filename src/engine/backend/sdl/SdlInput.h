@@ -2,7 +2,7 @@
 // The window's events as the game hears them. The mouse and touch-screen fingers are pointers: a
 // press over an interface element belongs to the interface until it is released; any other press
 // becomes a touch (the mouse is finger 0, screen fingers 1 and up). The arrow keys and W A S D ask
-// for a swipe, unless an input field is being typed into; F1, F4, F7, F8, Escape (the phone's back
+// for a swipe, unless an input field is being typed into; F1 to F4, F7, F8, Escape (the phone's back
 // key) and the other keys the game knows arrive as key-down; F11 asks for fullscreen.
 #include <deque>
 #include <map>
