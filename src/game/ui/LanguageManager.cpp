@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/data/JsonLoad.h"
+#include "game/data/LanguageTable.h"
 #include "game/shop/ShopSistem.h"
 #include "game/ui/HudParts.h"
 #include "game/ui/LanguageText.h"

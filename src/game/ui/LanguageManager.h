@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/data/LanguageTable.h"
 
 namespace eng {
 class Button;
