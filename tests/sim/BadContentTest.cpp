@@ -147,8 +147,12 @@ const BadContent Cases[] = {
      {{Broken, Level1AWith(R"({"name": "Rock", "template": "tiles/bad"})")},
       {"templates/tiles/bad.json", R"({"name": "Bad", "components": {"Nonexistent": {}}})"}},
      Broken, "Rock", "template", "templates/tiles/bad.json: object 'Bad': key 'Nonexistent': unknown component type"},
-    {"ObjectsNestedTooDeep", {{Broken, Level1AWith(Nested(20000))}}, Broken, "n/n/n", "children",
+    {"ObjectsNestedTooDeep", {{Broken, Level1AWith(Nested(100))}}, Broken, "n/n/n", "children",
      "objects nest deeper than 64 levels"},
+    {"ValuesNestedTooDeep", {{Broken, Level1AWith(Nested(20000))}}, Broken, "", "", "values nest deeper than 512 levels"},
+    {"BuildListNestedTooDeep", {{Broken, Level1AWith("")}, {"build.json", "{\"scenes\": " + std::string(300000, '[') +
+                                                                          std::string(300000, ']') + "}"}},
+     "build.json", "", "", "values nest deeper than 512 levels"},
     {"BaseOutsideTheContent", {{Broken, R"({"base": "../levels/catalogue"})"}}, Broken, "", "base",
      "is not a scene of the content folder"},
     {"MissingBase", {{Broken, R"({"base": "base/none"})"}}, Broken, "", "base", "no scene 'base/none'"},

@@ -15,6 +15,22 @@
 
 namespace eng {
 
+namespace {
+
+// Deeper than any content nests, and shallow enough for the library's copies and writes of a value,
+// which recurse.
+constexpr int MaxJsonDepth = 512;
+
+struct TooDeep {};
+
+bool RefuseDeepValues(int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= MaxJsonDepth) throw TooDeep{};
+    return true;
+}
+
+} // namespace
+
 Json ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw LoadError(file.string(), "", "", "file not found");
@@ -23,7 +39,9 @@ Json ReadJsonFile(const std::filesystem::path& file) {
     const std::string text = stream.str();
     if (std::optional<Json> quick = JsonReader::Read(text)) return std::move(*quick);
     try {
-        return Json::parse(text);
+        return Json::parse(text, RefuseDeepValues);
+    } catch (const TooDeep&) {
+        throw LoadError(file.string(), "", "", "values nest deeper than " + std::to_string(MaxJsonDepth) + " levels");
     } catch (const Json::parse_error& e) {
         throw LoadError(file.string(), "", "", JsonParseFaultText(e, text));
     } catch (const Json::exception& e) {
