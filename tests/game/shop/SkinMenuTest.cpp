@@ -5,6 +5,10 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -13,6 +17,7 @@
 #include "game/shop/AlinhamentoTop.h"
 #include "game/shop/CarouselGlide.h"
 #include "game/shop/SkinMenuManager.h"
+#include "game/shop/SkinShowcase.h"
 
 namespace test {
 namespace {
@@ -202,6 +207,24 @@ TEST_F(SkinMenuTest, DeveloperKeysActOnlyWhenTheScenesDeveloperSettingIsOn) {
     EXPECT_EQ(data::BancoDeDados::Read("BuyCow"), 0);
     press(eng::Key::F2);
     EXPECT_EQ(data::BancoDeDados::Read("Coins"), 0);
+}
+
+TEST_F(SkinMenuTest, TheModelOnShowWearsTheChosenSkin) {
+    eng::GameObject& showcase = engine.CreateObject("Showcase");
+    auto& filter = showcase.AddComponent<eng::MeshFilter>();
+    auto& renderer = showcase.AddComponent<eng::MeshRenderer>();
+    showcase.AddComponent<shop::SkinShowcase>().skin = menu->So_Player;
+    menu->so_DezazNinja->myMesh = std::make_shared<eng::Mesh>();
+    menu->so_DezazNinja->myMaterial = std::make_shared<eng::Material>();
+    Frame();
+    EXPECT_FALSE(filter.mesh) << "a skin without a model leaves the model as it is";
+    menu->SwitchValorSkin(4);
+    Styles(4).scrollBar->SetValue(0.9f);
+    Frame();
+    menu->SelectedSkin();
+    Frame();
+    EXPECT_EQ(filter.mesh, menu->so_DezazNinja->myMesh);
+    EXPECT_EQ(renderer.material, menu->so_DezazNinja->myMaterial);
 }
 
 } // namespace
