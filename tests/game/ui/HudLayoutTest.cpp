@@ -11,8 +11,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiLayout.h"
 #include "game/board/GameManager.h"
+#include "game/data/Valores.h"
+#include "game/shop/ShopSistem.h"
 #include "game/ui/HudLevel.h"
 #include "game/ui/ShownTexts.h"
+#include "game/shop/ShopSistem.h"
 #include "game/ui/UIManager.h"
 
 namespace test {
@@ -87,6 +90,21 @@ const HudState States[] = {
      [](HudLevel& l) {
          Opened(l);
          Show(l, "Canvas/Shop/Panel");
+     }},
+    {"shop strip at its far end", "1A", "Canvas/Shop/Panel/Box/Cards/Content/Card15/name",
+     [](HudLevel& l) {
+         Opened(l);
+         Show(l, "Canvas/Shop/Panel");
+         l.Hud().ValorScroolBarStart(1);
+         l.RunFrames(1);
+     }},
+    {"a skin within reach, featured", "1A", "Canvas/Shop/PopUpShop/Panel/txNameSkinPopUpShop",
+     [](HudLevel& l) {
+         Opened(l);
+         l.Saved().actualCoins = 100;
+         shop::ShopSistem::instance->ActiveAnimLoja();
+         Show(l, "Canvas/Shop/Panel");
+         l.RunSeconds(0.5f);
      }},
     {"skip offer", "1A", "Canvas/PopUpNextLevel/Panel/txTitle",
      [](HudLevel& l) {
