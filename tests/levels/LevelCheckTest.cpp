@@ -69,8 +69,8 @@ TEST(LevelCheck, GoldenScriptsMustWinInTheFewestSwipes) {
 TEST(LevelCheck, ASimulatorReplayThatDoesNotWinFailsTheLevel) {
     std::vector<std::string> played;
     CheckOptions options;
-    options.simulatorReplay = [&](const CatalogueEntry& level, const std::vector<Swipe>& script) {
-        played.push_back(level.scene + ": " + FormatScript(script));
+    options.simulatorReplay = [&](const CatalogueEntry& level, const std::string& script) {
+        played.push_back(level.scene + ": " + script);
         return SimulatorVerdict{level.name != "1B", "painted 20 of 22", level.stateHash.value_or(0)};
     };
     const CheckReport report = CheckContent(test::ContentDir(), options);

@@ -100,10 +100,10 @@ TEST(LevelRecord, ABoardTheSlideModelDoesNotFollowNeedsAGoldenScriptAndTheSimula
     EXPECT_NE(error.find("write its golden script to 6X.solution"), std::string::npos) << error;
     EXPECT_FALSE(eng::files::Exists(content.Levels() / "6X.solution"));
 
-    ASSERT_TRUE(eng::files::WriteAtomic(content.Levels() / "6X.solution", "L R\n"));
+    ASSERT_TRUE(eng::files::WriteAtomic(content.Levels() / "6X.solution", "L wait:2.5 R\n"));
     std::vector<std::string> played;
-    const SimulatorReplay replay = [&](const CatalogueEntry& entry, const std::vector<Swipe>& script) {
-        played.push_back(entry.name + ": " + FormatScript(script));
+    const SimulatorReplay replay = [&](const CatalogueEntry& entry, const std::string& script) {
+        played.push_back(entry.name + ": " + script);
         return SimulatorVerdict{entry.name == "6X", "", 7};
     };
     ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"6X", "", false, 0, replay}, {}, &error)) << error;
@@ -114,7 +114,7 @@ TEST(LevelRecord, ABoardTheSlideModelDoesNotFollowNeedsAGoldenScriptAndTheSimula
     const LevelVerdict& verdict = report.levels.back();
     EXPECT_TRUE(verdict.problems.empty()) << report.Text();
     EXPECT_EQ(verdict.summary, "not modelled, proven by its golden replay");
-    EXPECT_EQ(played.back(), "6X: L R");
+    EXPECT_EQ(played.back(), "6X: L wait:2.5 R") << "the simulator plays the script as written, waits and all";
 }
 
 TEST(LevelRecord, TakesOnlyPlainLevelNames) {

@@ -89,28 +89,9 @@ private:
             Problem("cannot read the golden script " + entry.solution);
             return;
         }
-        std::string error;
-        const std::optional<std::vector<Swipe>> script = ParseScript(*text, &error);
-        if (!script) {
-            Problem(entry.solution + ": " + error);
-            return;
-        }
-        const ReplayOutcome replay = ReplayScript(level.graph, *script);
-        const int length = static_cast<int>(script->size());
-        if (level.solve.status == SolveStatus::NotModelled) {
-            // Only the simulator follows such a board: its replay below is the proof.
-        } else if (!replay.fault.empty()) {
-            Problem(entry.solution + ": " + replay.fault);
-        } else if (!replay.won) {
-            Problem(entry.solution + " does not paint every square");
-        } else if (replay.wonAfter < length) {
-            Problem(entry.solution + " wins after swipe " + std::to_string(replay.wonAfter) + " of " + std::to_string(length));
-        } else if (length > entry.minSwipes + entry.margin) {
-            Problem(entry.solution + " takes " + std::to_string(length) + " swipes, more than " +
-                    std::to_string(entry.minSwipes) + " + margin " + std::to_string(entry.margin));
-        }
+        if (level.solve.status != SolveStatus::NotModelled) CheckSwipes(level, *text);
         if (options.simulatorReplay) {
-            const SimulatorVerdict simulated = options.simulatorReplay(entry, *script);
+            const SimulatorVerdict simulated = options.simulatorReplay(entry, Trimmed(*text));
             if (!simulated.won) {
                 Problem("the simulator does not win with " + entry.solution + ": " + simulated.detail);
             } else if (!entry.stateHash) {
@@ -121,6 +102,28 @@ private:
                         ", the catalogue says " + FormatFingerprint(*entry.stateHash) +
                         ": play changed; if that is meant, mudslide-levels record " + entry.name + " keeps the new one");
             }
+        }
+    }
+
+    // The golden script against the slide model: it must win, in no more swipes than allowed.
+    void CheckSwipes(const LevelAnalysis& level, const std::string& text) {
+        std::string error;
+        const std::optional<std::vector<Swipe>> script = ParseScript(text, &error);
+        if (!script) {
+            Problem(entry.solution + ": " + error);
+            return;
+        }
+        const ReplayOutcome replay = ReplayScript(level.graph, *script);
+        const int length = static_cast<int>(script->size());
+        if (!replay.fault.empty()) {
+            Problem(entry.solution + ": " + replay.fault);
+        } else if (!replay.won) {
+            Problem(entry.solution + " does not paint every square");
+        } else if (replay.wonAfter < length) {
+            Problem(entry.solution + " wins after swipe " + std::to_string(replay.wonAfter) + " of " + std::to_string(length));
+        } else if (length > entry.minSwipes + entry.margin) {
+            Problem(entry.solution + " takes " + std::to_string(length) + " swipes, more than " +
+                    std::to_string(entry.minSwipes) + " + margin " + std::to_string(entry.margin));
         }
     }
 

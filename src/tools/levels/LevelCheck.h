@@ -20,7 +20,9 @@ struct SimulatorVerdict {
 };
 
 // Plays a level's golden script in the real game, headless, and says whether it won.
-using SimulatorReplay = std::function<SimulatorVerdict(const CatalogueEntry& level, const std::vector<Swipe>& script)>;
+// The script is the golden script's text: swipes, and on a board the slide model does not follow
+// also the simulator's waits ("wait:1.5").
+using SimulatorReplay = std::function<SimulatorVerdict(const CatalogueEntry& level, const std::string& script)>;
 
 struct CheckOptions {
     SolveOptions solve;

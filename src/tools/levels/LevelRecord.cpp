@@ -83,17 +83,17 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
 
     std::string report = entry.name + ": " + (modelled ? std::to_string(entry.minSwipes) + " swipes" : "not modelled") +
                          ", fingerprint " + FormatFingerprint(entry.fingerprint);
-    std::vector<Swipe> goldenScript = modelled ? *level->solve.script : std::vector<Swipe>{};
+    std::string goldenScript = modelled ? FormatScript(*level->solve.script) : std::string{};
     if (eng::files::Exists(golden)) {
         const std::optional<std::string> text = eng::files::ReadText(golden, &problem);
-        std::optional<std::vector<Swipe>> kept = text ? ParseScript(*text, &problem) : std::nullopt;
-        if (!kept) {
+        // Only the simulator reads the script of a board the slide model does not follow.
+        if (!text || (modelled && !ParseScript(*text, &problem))) {
             Fail(error, entry.solution + ": " + problem);
             return std::nullopt;
         }
-        goldenScript = std::move(*kept);
+        goldenScript = Trimmed(*text);
     } else {
-        if (!eng::files::WriteAtomic(golden, FormatScript(goldenScript) + "\n", error)) return std::nullopt;
+        if (!eng::files::WriteAtomic(golden, goldenScript + "\n", error)) return std::nullopt;
         report += ", golden script written to " + entry.solution;
     }
     if (request.simulatorReplay) {

@@ -70,4 +70,11 @@ std::optional<std::vector<Swipe>> ParseScript(std::string_view text, std::string
     return script;
 }
 
+std::string Trimmed(std::string_view text) {
+    constexpr std::string_view Space = " \t\r\n";
+    const size_t first = text.find_first_not_of(Space);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(Space) - first + 1));
+}
+
 } // namespace levels

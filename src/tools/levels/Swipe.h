@@ -21,6 +21,8 @@ Cell Step(Cell cell, Swipe swipe);
 
 // "U R D", tokens separated by single spaces.
 std::string FormatScript(const std::vector<Swipe>& script);
+// A script file's text without the white space around it.
+std::string Trimmed(std::string_view text);
 // Tokens separated by any white space; anything else is an error naming the token.
 [[nodiscard]] std::optional<std::vector<Swipe>> ParseScript(std::string_view text, std::string* error = nullptr);
 

@@ -7,18 +7,16 @@
 namespace sim {
 
 levels::SimulatorReplay SimulatorReplayFor(const std::filesystem::path& contentDir) {
-    return [contentDir](const levels::CatalogueEntry& level, const std::vector<levels::Swipe>& script) {
+    return [contentDir](const levels::CatalogueEntry& level, const std::string& script) {
         SimOptions options;
         options.contentDir = contentDir;
         options.scene = level.scene;
-        for (levels::Swipe swipe : script) {
-            Step step;
-            step.swipe = levels::Token(swipe);
-            options.script.push_back(step);
-        }
+        std::string error;
+        std::optional<std::vector<Step>> steps = ParseScript(script, &error);
+        if (!steps) return levels::SimulatorVerdict{false, error};
+        options.script = std::move(*steps);
         ScratchDir data;
         options.dataDir = data.path();
-        std::string error;
         const auto result = RunLevel(options, &error);
         if (!result) return levels::SimulatorVerdict{false, error};
         return levels::SimulatorVerdict{result->won && !result->loadError, ToJson(*result).dump(), result->stateHash};
