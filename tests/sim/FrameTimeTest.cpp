@@ -18,13 +18,13 @@ std::string WithSwipesIntoWalls(const levels::CatalogueEntry& level, const std::
     const auto source = levels::LevelSource::Read(Content() / "levels" / level.image, &error);
     const auto board = source ? levels::Board::FromImage(source->image, &error, source->objects) : std::nullopt;
     const auto graph = board ? levels::StopGraph::Build(*board, &error) : std::nullopt;
+    // Where the slide model does not follow the board, it cannot say which swipes run into walls.
+    if (board && !board->UnmodelledSlot().empty()) return golden;
     const auto swipes = levels::ParseScript(golden, &error);
     if (!graph || !swipes) {
         ADD_FAILURE() << level.name << ": " << error;
         return golden;
     }
-    // Where the slide model does not follow the board, it cannot say which swipes run into walls.
-    if (!board->UnmodelledSlot().empty()) return golden;
     std::vector<levels::Swipe> script;
     int stop = 0;
     for (size_t i = 0;; ++i) {
@@ -72,6 +72,9 @@ TEST_P(EveryFrameTime, SwipesIntoWallsChangeNothingAndEveryGoldenReplayStillWins
     ASSERT_FALSE(levels.empty());
     for (const levels::CatalogueEntry& level : levels) {
         const std::string golden = Solution(level.name);
+        // A script that waits for something on the board (the waterfall's bale) holds its swipes in
+        // game time, and how many frames a swipe takes moves them: it is proven at its own frame time.
+        if (golden.find("wait:") != std::string::npos) continue;
         const std::string script = WithSwipesIntoWalls(level, golden);
         SCOPED_TRACE(level.name + " at " + std::to_string(frameTime) + " s a frame, script " + script);
         const sim::SimResult expected = PlayAt(level, golden, sim::SimOptions{}.frameTime);

@@ -7,6 +7,7 @@
 #include "game/board/PlayerControl.h"
 #include "game/mechanics/BirdEvents.h"
 #include "game/mechanics/BlockCount.h"
+#include "game/mechanics/MecanicWatherFall.h"
 #include "tools/sim/ScratchDir.h"
 
 namespace test {
@@ -73,6 +74,26 @@ TEST(GateLevel, TheGateHoldsWithoutTheBuffAndBreaksWithIt) {
     EXPECT_TRUE(r.won);
     EXPECT_EQ(broken, "BlockGateA");
     EXPECT_FALSE(buffLeft);
+}
+
+// The bale shuttles over the water; the animal that crosses at once, with the bale at the other
+// end, drowns, and the one that waits for the bale rides over on it.
+TEST(WaterfallLevel, OnlyTheAnimalThatWaitsForTheBaleCrossesTheWater) {
+    const sim::SimResult drowned = PlayWatching("7A", {}, "U");
+    EXPECT_TRUE(drowned.dead);
+    EXPECT_NEAR(drowned.playerZ, 1.2f, 0.2f) << "drowned somewhere else than at the water's edge";
+    std::vector<float> baleX;
+    const sim::SimResult r = PlayWatching("7A", [&](size_t) {
+        const auto* waterfall = OnCell<mechanics::MecanicWatherFall>(1, 2);
+        ASSERT_TRUE(waterfall);
+        baleX.push_back(waterfall->hayPos->transform().position().x);
+    });
+    EXPECT_TRUE(r.won);
+    EXPECT_FALSE(r.dead);
+    // wait, U, L, wait, D, R: the crossings up (step 1) and down (step 4) came as the bale passed.
+    ASSERT_EQ(baleX.size(), 6u);
+    EXPECT_NEAR(baleX[1], 5, 0.8f) << "the bale was not at the east end for the first crossing";
+    EXPECT_NEAR(baleX[4], 1, 0.8f) << "the bale was not at the west end for the second crossing";
 }
 
 // Crossing a spike passage again while its spikes are out is a death; in the second sub-level the
