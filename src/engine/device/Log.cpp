@@ -33,10 +33,12 @@ std::string_view LevelName(LogLevel level) {
 
 } // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
-    LogLine line{level, std::string(text)};
+void Log::Write(LogLevel level, std::initializer_list<std::string_view> parts) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
+    if (state.observers.empty() && state.sinks.empty() && level < state.stderrLevel) return;
+    LogLine line{level, {}};
+    for (std::string_view part : parts) line.text += part;
     for (LogSink* observer : state.observers) observer->Receive(line);
     if (!state.sinks.empty()) {
         state.sinks.back()->Receive(line);

@@ -2,6 +2,7 @@
 // Diagnostic lines with a level. Lines go to stderr as "[level] text" unless a capture is installed
 // (see LogCapture); debug lines only when asked for, as they come by the dozen on every scene.
 // Safe to call from any thread.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,14 @@ public:
 
 class Log {
 public:
-    static void Write(LogLevel level, std::string_view text);
-    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
+    static void Write(LogLevel level, std::string_view text) { Write(level, {text}); }
+    // The line is the parts joined, and is only made when a capture, an observer or stderr takes
+    // it: a debug line in the middle of play costs nothing when nobody reads it.
+    static void Write(LogLevel level, std::initializer_list<std::string_view> parts);
+    template <class... Parts>
+    static void Debug(const Parts&... parts) {
+        Write(LogLevel::Debug, {std::string_view(parts)...});
+    }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }

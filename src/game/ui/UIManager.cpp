@@ -414,7 +414,7 @@ void UIManager::StartColorImageDimond() {
 }
 
 void UIManager::ButtonShopDesabled(bool desabled) {
-    eng::Log::Debug(std::string("ButtonShop: ") + (desabled ? "False" : "True"));
+    eng::Log::Debug("ButtonShop: ", desabled ? "False" : "True");
     SetInteractable(btShopInGame, !desabled);
 }
 

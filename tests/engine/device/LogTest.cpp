@@ -10,8 +10,9 @@ using eng::LogCapture;
 using eng::LogLevel;
 using eng::LogLine;
 
+// The debug line comes in parts, joined only where it is shown.
 void WriteOneOfEach() {
-    Log::Debug("d");
+    Log::Debug("d", std::string("e"), std::string_view("bug"));
     Log::Info("Estou salvando em: /data/save.json");
     Log::Warning("w");
     Log::Error("e");
@@ -24,7 +25,7 @@ TEST(Log, StderrShowsTheLinesFromItsLevelUpWithTheirLevel) {
         const char* shown;
     } cases[] = {
         {LogLevel::Info, "[info] Estou salvando em: /data/save.json\n[warning] w\n[error] e\n"},
-        {LogLevel::Debug, "[debug] d\n[info] Estou salvando em: /data/save.json\n[warning] w\n[error] e\n"},
+        {LogLevel::Debug, "[debug] debug\n[info] Estou salvando em: /data/save.json\n[warning] w\n[error] e\n"},
         {LogLevel::Error, "[error] e\n"},
     };
     for (const auto& c : cases) {
@@ -41,7 +42,7 @@ TEST(Log, ACaptureHearsDebugLinesThatStderrLeavesOut) {
     LogCapture capture;
     WriteOneOfEach();
     Log::SetStderrLevel(LogLevel::Info);
-    EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Debug, "d"},
+    EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Debug, "debug"},
                                                      {LogLevel::Info, "Estou salvando em: /data/save.json"},
                                                      {LogLevel::Warning, "w"},
                                                      {LogLevel::Error, "e"}}));
