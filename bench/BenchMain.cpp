@@ -38,9 +38,10 @@ double Counter(const Run& run, const char* name) {
     return found == run.counters.end() ? 0 : found->second.value;
 }
 
-// The real time of one iteration in milliseconds.
+// The processor time of one iteration in milliseconds. The benchmarks run on one thread, so this
+// is their own work, without the time other programs of a busy machine took from them.
 double Milliseconds(const Run& run) {
-    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000.0;
+    return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000.0;
 }
 
 class Figures {
@@ -107,7 +108,7 @@ void AddEngineFigures(Figures& figures, bench::BenchTable& table) {
                      table.Add("physics 64 x 64 board, speed-up over Box2D", Fixed(ratio, 1) + "x", ">= 10x",
                                ratio >= 10);
                  });
-    figures.From("BoardFrame128", "physics 128 x 128 board, one frame", "< 2 us", [&](const Run& run) {
+    figures.From("BoardFrame/128", "physics 128 x 128 board, one frame", "< 2 us", [&](const Run& run) {
         const double us = Milliseconds(run) * 1000.0;
         table.Add("physics 128 x 128 board, one frame", Fixed(us, 2) + " us", "< 2 us", us < 2);
     });

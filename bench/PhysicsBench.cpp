@@ -1,7 +1,9 @@
 // One frame of a 64 x 64 board, walled all round and with pillars inside: 4,096 static boxes (a
 // wall or a floor tile on every cell), a trigger on every floor cell, and one box sliding across
 // it that turns at every wall stop. Ours, its heap allocations per frame, and (when installed)
-// the same board and slide in Box2D, timed in the same run and given as a ratio.
+// the same board and slide in Box2D, timed in the same run and given as a ratio. Then ours on a
+// 128 x 128 board (16,384 static boxes), whose frame should cost what the 64 x 64 one does: the
+// cost follows what moves, not the size of the board.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -26,12 +28,13 @@ namespace {
 using eng::Vec3;
 
 constexpr int BoardSize = 64;
+constexpr int LargeBoardSize = 128;
 constexpr float Speed = 10;
 constexpr float FrameTime = 1.0f / 60;
 constexpr int WarmUpFrames = 3000; // long enough for the slide to have visited most of the board
 
-bool IsWall(int x, int z) {
-    const bool border = x == 0 || z == 0 || x == BoardSize - 1 || z == BoardSize - 1;
+bool IsWall(int x, int z, int size) {
+    const bool border = x == 0 || z == 0 || x == size - 1 || z == size - 1;
     return border || (x % 8 == 4 && z % 8 == 4);
 }
 
@@ -84,11 +87,11 @@ namespace {
 
 class OurBoard {
 public:
-    OurBoard() {
-        for (int x = 0; x < BoardSize; ++x)
-            for (int z = 0; z < BoardSize; ++z) {
+    explicit OurBoard(int size = BoardSize) {
+        for (int x = 0; x < size; ++x)
+            for (int z = 0; z < size; ++z) {
                 const auto fx = static_cast<float>(x), fz = static_cast<float>(z);
-                if (IsWall(x, z)) {
+                if (IsWall(x, z, size)) {
                     AddBox("Wall", Vec3(fx, 0.5f, fz), Vec3(1), false);
                     continue;
                 }
@@ -114,8 +117,8 @@ private:
     eng::Engine engine_;
 };
 
-void BoardFrame(benchmark::State& state) {
-    OurBoard board;
+void BoardFrame(benchmark::State& state, int size) {
+    OurBoard board(size);
     for (int i = 0; i < WarmUpFrames; ++i) board.Frame();
     const uint64_t before = eng::bench::Allocations();
     const int64_t entered = board.entries;
@@ -124,7 +127,8 @@ void BoardFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(eng::bench::Allocations() - before) / frames;
     state.counters["mud_entries_per_frame"] = static_cast<double>(board.entries - entered) / frames;
 }
-BENCHMARK(BoardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BoardFrame, 64, BoardSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BoardFrame, 128, LargeBoardSize)->Unit(benchmark::kMicrosecond);
 
 // ---- Box2D ----------------------------------------------------------------------------------
 
@@ -142,7 +146,7 @@ public:
         for (int x = 0; x < BoardSize; ++x)
             for (int z = 0; z < BoardSize; ++z) {
                 const b2Vec2 at(static_cast<float>(x), static_cast<float>(z));
-                if (IsWall(x, z)) {
+                if (IsWall(x, z, BoardSize)) {
                     AddStatic(at, 0.5f, WallBit, false);
                     continue;
                 }

@@ -1,10 +1,12 @@
 #include "ProgramFigures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "LargeBoardContent.h"
 #include "ProgramRun.h"
 #include "ShippedLevels.h"
 #include "tools/sim/ScratchDir.h"
@@ -16,6 +18,9 @@ namespace {
 constexpr double SimulatorMemoryLimit = 30;  // MB
 constexpr double WindowMemoryLimit = 150;    // MB
 constexpr double LevelDrawLimit = 8;         // ms, average
+constexpr int LargeBoard = 64;
+constexpr double LargeDrawLimit = 12;        // ms, average
+constexpr double LargeDrawLimit99 = 16;      // ms, 99th percentile
 constexpr double StartUpLimit = 500;         // ms
 constexpr const char* WindowSize = "1280x720";
 
@@ -48,11 +53,12 @@ struct WindowRun {
     double average = 0, percentile99 = 0, peakMegabytes = 0, startUp = 0;
 };
 
-std::optional<WindowRun> PlayInWindow(const ShippedLevel& level, std::string& why) {
+std::optional<WindowRun> PlayInWindow(const std::filesystem::path& content, const std::string& scene,
+                                      const std::string& swipes, std::string& why) {
     sim::ScratchDir data;
     const auto run = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", (ProgramDir() / "mudslide").string(),
-                                 "--content", ContentDir().string(), "--data-dir", data.path().string(), "--scene",
-                                 level.scene, "--swipes", level.script, "--stats", "--size", WindowSize});
+                                 "--content", content.string(), "--data-dir", data.path().string(), "--scene", scene,
+                                 "--swipes", swipes, "--stats", "--size", WindowSize});
     if (!run || run->status != 0) {
         why = "the game did not run under xvfb-run";
         return std::nullopt;
@@ -68,6 +74,33 @@ std::optional<WindowRun> PlayInWindow(const ShippedLevel& level, std::string& wh
     return WindowRun{*average, *percentile, *memory, *startUp};
 }
 
+std::string Described(const WindowRun& run) {
+    return Fixed(run.average, 2) + " ms avg, " + Fixed(run.percentile99, 2) + " ms p99 (" +
+           Fixed(1000.0 / run.average, 0) + " fps)";
+}
+
+const ShippedLevel& Largest() {
+    const std::vector<ShippedLevel>& levels = ShippedLevels();
+    return *std::max_element(levels.begin(), levels.end(),
+                             [](const ShippedLevel& a, const ShippedLevel& b) { return a.cells < b.cells; });
+}
+
+void AddLargeBoard(BenchTable& table, double& peak) {
+    const std::string figure = "drawing a " + std::to_string(LargeBoard) + " x " + std::to_string(LargeBoard) +
+                               " board at " + WindowSize + ", frame time";
+    const std::string target = "< " + Fixed(LargeDrawLimit, 0) + " ms average, < " + Fixed(LargeDrawLimit99, 0) + " ms p99";
+    std::string why;
+    const std::optional<LargeBoardContent> content = LargeBoardContent::Make(LargeBoard, why);
+    const std::optional<WindowRun> run =
+        content ? PlayInWindow(content->dir(), LargeBoardContent::Scene, LargeBoardContent::Swipes, why) : std::nullopt;
+    if (!run) {
+        table.Missing(figure, target, why);
+        return;
+    }
+    table.Add(figure, Described(*run), target, run->average < LargeDrawLimit && run->percentile99 < LargeDrawLimit99);
+    peak = std::max(peak, run->peakMegabytes);
+}
+
 void AddWindowFigures(BenchTable& table) {
     const std::string drawTarget = "< " + Fixed(LevelDrawLimit, 0) + " ms average";
     const std::string memoryTarget = "< " + Fixed(WindowMemoryLimit, 0) + " MB";
@@ -78,20 +111,20 @@ void AddWindowFigures(BenchTable& table) {
     }
     double peak = 0, slowestStart = 0;
     for (const ShippedLevel& level : ShippedLevels()) {
-        const std::string figure = "drawing " + level.name + " at " + WindowSize + ", frame time";
+        const std::string figure = "drawing " + level.name + (&level == &Largest() ? " (the largest)" : "") + " at " +
+                                   WindowSize + ", frame time";
         std::string why;
-        const std::optional<WindowRun> run = PlayInWindow(level, why);
+        const std::optional<WindowRun> run = PlayInWindow(ContentDir(), level.scene, level.script, why);
         if (!run) {
             table.Missing(figure, drawTarget, why);
             continue;
         }
-        table.Add(figure, Fixed(run->average, 2) + " ms avg, " + Fixed(run->percentile99, 2) + " ms p99 (" +
-                              Fixed(1000.0 / run->average, 0) + " fps)",
-                  drawTarget, run->average < LevelDrawLimit);
+        table.Add(figure, Described(*run), drawTarget, run->average < LevelDrawLimit);
         peak = std::max(peak, run->peakMegabytes);
         slowestStart = std::max(slowestStart, run->startUp);
     }
-    table.Add("peak memory, game window (largest over the levels)", Fixed(peak, 1) + " MB", memoryTarget,
+    AddLargeBoard(table, peak);
+    table.Add("peak memory, game window (largest over the runs)", Fixed(peak, 1) + " MB", memoryTarget,
               peak < WindowMemoryLimit);
     table.Add("start-up to the first drawn frame (slowest)", Fixed(slowestStart, 0) + " ms", startTarget,
               slowestStart < StartUpLimit);

@@ -23,7 +23,7 @@ std::vector<ShippedLevel> ReadLevels() {
     if (!entries) Fail(error);
     std::vector<ShippedLevel> shipped;
     for (const levels::CatalogueEntry& entry : *entries) {
-        ShippedLevel level{entry.name, entry.scene, folder / entry.image, {}, {}};
+        ShippedLevel level{entry.name, entry.scene, folder / entry.image, entry.width * entry.height, {}, {}};
         const auto text = eng::files::ReadText(folder / entry.solution);
         const auto script = text ? levels::ParseScript(*text, &error) : std::nullopt;
         if (!script) Fail((folder / entry.solution).string() + ": " + (text ? error : "cannot be read"));

@@ -13,6 +13,7 @@ struct ShippedLevel {
     std::string name;  // "1A"
     std::string scene; // "FasesOficiais - 1A"
     std::filesystem::path image;
+    int cells = 0;      // width times height of the board
     std::string script; // the golden replay, "D R U L"
     std::vector<eng::SwipeDirection> solution;
 };
