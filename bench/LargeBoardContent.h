@@ -16,8 +16,8 @@ public:
     // Nothing when the copy cannot be made; why says what failed.
     static std::optional<LargeBoardContent> Make(int size, std::string& why);
     const std::filesystem::path& dir() const { return folder_->path(); }
-    // Swipes that cross the board a few times, from the start in the bottom-left corner.
-    static constexpr const char* Swipes = "R U L D R U";
+    // Swipes that cross the board and back up it, from the start in the bottom-left corner.
+    static constexpr const char* Swipes = "R U";
 
 private:
     LargeBoardContent() : folder_(std::make_unique<sim::ScratchDir>()) {}

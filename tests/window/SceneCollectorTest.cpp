@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -93,6 +94,26 @@ TEST_F(SceneCollectorTest, TexturesAndSeeThroughColoursGetBatchesOfTheirOwn) {
     // What cannot be seen through is what casts shadows: the see-through plane far away stays out.
     EXPECT_EQ(list.boundsMin, Vec3(-5, 0, -5));
     EXPECT_EQ(list.boundsMax, Vec3(5, 0, 5));
+}
+
+// A floor piece that casts no shadow is drawn in a batch the shadow pass leaves out, and still
+// counts in the bounds of what receives shadows.
+TEST_F(SceneCollectorTest, MeshesThatCastNoShadowGetABatchOfTheirOwn) {
+    auto box = Single(Primitive::Box);
+    AddMesh("Wall", box, grey, {0, 0.5f, 0});
+    AddMesh("Ground", box, grey, {9, -0.5f, 0}).castShadows = false;
+    AddMesh("Ghost", box, MaterialOf({1, 1, 1, 0.5f})).castShadows = true;
+    const SceneDrawList& list = collector.Collect();
+    std::vector<std::pair<size_t, bool>> opaque;
+    for (const MeshBatch& batch : list.batches) {
+        if (batch.instances.empty()) continue;
+        if (batch.transparent)
+            EXPECT_FALSE(batch.castsShadows) << "nothing see-through casts a shadow";
+        else
+            opaque.emplace_back(batch.instances.size(), batch.castsShadows);
+    }
+    EXPECT_THAT(opaque, ::testing::UnorderedElementsAre(std::pair<size_t, bool>{1, true}, std::pair<size_t, bool>{1, false}));
+    EXPECT_EQ(list.boundsMax.x, 9.5f);
 }
 
 TEST_F(SceneCollectorTest, WhatIsHiddenOrIncompleteShowsNothing) {

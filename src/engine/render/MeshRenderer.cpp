@@ -7,6 +7,7 @@ namespace eng {
 MUD_COMPONENT(MeshRenderer) {
     t.Field("material", &MeshRenderer::material)
         .Field("color", &MeshRenderer::color)
+        .Field("castShadows", &MeshRenderer::castShadows)
         .Op("SetMaterial", &MeshRenderer::SetMaterial);
 }
 

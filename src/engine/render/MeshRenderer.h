@@ -15,6 +15,9 @@ class MeshRenderer : public Component, public ColorTarget {
 public:
     std::shared_ptr<Material> material;
     Color color;
+    // Off for what can only shadow itself, such as the flat floor pieces of a board: the shadow
+    // pass then leaves them out. Such a mesh still receives shadows.
+    bool castShadows = true;
 
     void SetMaterial(std::shared_ptr<Material> value) { material = std::move(value); }
     // The material a part of the mesh is drawn with; null when neither names one.

@@ -99,8 +99,9 @@ void SceneCollector::Visit(GameObject& object) {
     for (Transform* child : object.transform().children()) Visit(child->gameObject());
 }
 
-MeshBatch& SceneCollector::BatchFor(Primitive primitive, const std::string& texture, bool transparent) {
-    auto key = std::make_tuple(primitive, texture, transparent);
+MeshBatch& SceneCollector::BatchFor(Primitive primitive, const std::string& texture, bool transparent,
+                                     bool castsShadows) {
+    auto key = std::make_tuple(primitive, texture, transparent, castsShadows);
     auto found = batchIndex_.find(key);
     if (found != batchIndex_.end()) return list_.batches[found->second];
     batchIndex_.emplace(key, list_.batches.size());
@@ -108,6 +109,7 @@ MeshBatch& SceneCollector::BatchFor(Primitive primitive, const std::string& text
     batch.primitive = primitive;
     batch.texture = texture;
     batch.transparent = transparent;
+    batch.castsShadows = castsShadows;
     return batch;
 }
 
@@ -131,7 +133,8 @@ void SceneCollector::AddMesh(const MeshRenderer& renderer, const MeshFilter& fil
         instance.colour = ToVec4(material->color) * ToVec4(renderer.color);
         instance.emissive = ToVec4(material->emissive);
         const bool transparent = instance.colour.a < 1;
-        BatchFor(part.primitive, material->texture, transparent).instances.push_back(instance);
+        BatchFor(part.primitive, material->texture, transparent, !transparent && renderer.castShadows)
+            .instances.push_back(instance);
         if (!transparent) GrowBounds(instance, part.primitive);
     }
 }

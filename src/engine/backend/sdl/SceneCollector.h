@@ -30,11 +30,11 @@ private:
     void AddMesh(const MeshRenderer& renderer, const MeshFilter& filter);
     void AddParticles(const ParticleSystem& effect);
     void AddTrail(const TrailRenderer& trail);
-    MeshBatch& BatchFor(Primitive primitive, const std::string& texture, bool transparent);
+    MeshBatch& BatchFor(Primitive primitive, const std::string& texture, bool transparent, bool castsShadows);
     void GrowBounds(const MeshInstance& instance, Primitive primitive);
 
     SceneDrawList list_;
-    std::map<std::tuple<Primitive, std::string, bool>, size_t> batchIndex_;
+    std::map<std::tuple<Primitive, std::string, bool, bool>, size_t> batchIndex_;
 };
 
 } // namespace eng

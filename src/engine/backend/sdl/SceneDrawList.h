@@ -13,11 +13,13 @@
 
 namespace eng {
 
-// Instances that go in one draw: the same primitive with the same texture, opaque or see-through.
+// Instances that go in one draw: the same primitive with the same texture, opaque or see-through,
+// casting shadows or not.
 struct MeshBatch {
     Primitive primitive = Primitive::Box;
     std::string texture; // content path; empty for none
     bool transparent = false;
+    bool castsShadows = true; // opaque batches only: see-through ones never do
     std::vector<MeshInstance> instances;
 };
 

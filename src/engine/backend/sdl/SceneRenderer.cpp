@@ -97,7 +97,10 @@ void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
             int seen = Shapes::AllFaces, lit = Shapes::AllFaces;
             if (Shapes::SharesCorners(batch.primitive)) {
                 if (towardsCamera_) seen = Shapes::FacesToward(instance.model, *towardsCamera_);
-                if (towardsLight_ && shadows) lit = Shapes::FacesToward(instance.model, *towardsLight_);
+                if (towardsLight_ && shadows && batch.castsShadows)
+                    lit = Shapes::FacesToward(instance.model, *towardsLight_);
+                else
+                    lit = seen; // no shadow mesh of its own: the shadow pass leaves the batch out
             }
             byFaces[{seen, lit}].push_back(&instance);
         }
@@ -148,7 +151,7 @@ void SceneRenderer::DrawShadows(const SceneDrawList& list, const glm::mat4& ligh
     shadow_.Use();
     shadow_.Set("uLightViewProj", lightViewProj);
     for (size_t i = 0; i < list.batches.size(); ++i) {
-        if (list.batches[i].transparent) continue;
+        if (list.batches[i].transparent || !list.batches[i].castsShadows) continue;
         for (const Span& span : spans_[i].shadow) {
             span.mesh->Draw(span.first, span.count);
             ++drawCalls_;
