@@ -1,7 +1,6 @@
 #include "ProgramRun.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,30 +8,31 @@
 #include <cstdlib>
 #include <sstream>
 
-extern char** environ;
-
 namespace bench {
 
 std::filesystem::path ProgramDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
+// A plain fork, not posix_spawn: a child that shares this program's memory until it runs the other
+// one (as posix_spawn's does) is charged this program's peak memory as its own.
 std::optional<ProgramRun> RunProgram(const std::vector<std::string>& arguments) {
     int pipeEnds[2];
     if (arguments.empty() || ::pipe(pipeEnds) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    // Its log lines would only break up the table; a failure shows in its exit status.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        // Its log lines would only break up the table; a failure shows in its exit status.
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
     ::close(pipeEnds[1]);
-    if (spawned != 0) {
+    if (child < 0) {
         ::close(pipeEnds[0]);
         return std::nullopt;
     }
@@ -43,7 +43,7 @@ std::optional<ProgramRun> RunProgram(const std::vector<std::string>& arguments) 
     int status = 0;
     rusage usage{};
     if (::wait4(child, &status, 0, &usage) != child) return std::nullopt;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.status = WIFEXITED(status) && WEXITSTATUS(status) != 127 ? WEXITSTATUS(status) : -1;
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
     return run;
 }
