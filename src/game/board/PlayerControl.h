@@ -108,6 +108,10 @@ public:
     void SetSpeedInPause(bool pause);
     void ClearTrailRenderer();
     void ActiveRenderer(bool active);
+    // A settled stop frees every side at the next physics step, when the sensors report again; so
+    // does a carrier that puts the animal down on a side of its own.
+    void FreeSidesAtNextStep() { freeSidesAtNextStep = true; }
+    bool FreeingSides() const { return freeSidesAtNextStep; }
 
 private:
     struct Direction;

@@ -89,6 +89,13 @@ void CubeRotations::ReturnFirstPos() {
     desabledChildCount = false;
 }
 
+// Handed back, the animal is still the cube's until its sensors have judged its new sides.
+bool CubeRotations::Turning() const {
+    if (!Holding()) return false;
+    const board::PlayerControl* animal = player.Get();
+    return !handedBack || (animal && animal->FreeingSides());
+}
+
 void CubeRotations::PlayOther(const char* state) {
     if (eng::Animator* other = animOtherCube.Get()) other->Play(state);
 }
@@ -97,9 +104,13 @@ void CubeRotations::DesabledMovePlayer() {
     if (board::PlayerControl* animal = player.Get()) animal->playerInAnim = true;
 }
 
+// The animal stands on another side now: what its sensors said before the turn no longer holds.
 void CubeRotations::ActiveMovePlayer() {
     handedBack = true;
-    if (board::PlayerControl* animal = player.Get()) animal->playerInAnim = false;
+    board::PlayerControl* animal = player.Get();
+    if (!animal) return;
+    animal->playerInAnim = false;
+    animal->FreeSidesAtNextStep();
 }
 
 void CubeRotations::RoationPlayer(int /*rotation*/) {

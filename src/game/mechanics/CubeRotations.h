@@ -39,7 +39,7 @@ public:
     void ActivesfxCubeRotation();
     void AddNewPosHunter();
 
-    bool Turning() const override { return Holding() && !handedBack; }
+    bool Turning() const override;
 
 private:
     bool Holding() const { return transform().childCount() > childCountPersist; }

@@ -17,8 +17,8 @@ constexpr PaletteSlot Slots[] = {
     {"vermelho10_05", CellKind::Portal, false, false},  // a portal of the orange pairs
     {"ciano7_00", CellKind::Wall, false, false},        // a cyan portal that only lets out
     {"vermelho6_00", CellKind::Wall, false, false},     // an orange portal that only lets out
-    {"roxo10_00", CellKind::Mud, false, false},  // a sticky box, travelling from a mud square
-    {"roxo6_00", CellKind::Wall, false, false},  // a rotating cube
+    {"roxo10_00", CellKind::Mud, false, false, false}, // a sticky box, travelling from a mud square
+    {"roxo6_00", CellKind::Wall, false, false, false},  // a rotating cube
     {"verde7_00", CellKind::Mud, false, false},  // birds on a mud square: they never change a slide
     {"vermelho10_00", CellKind::Mud, false, false, false}, // a spike passage on a mud square
     {"vermelho4_00", CellKind::Mud, false, false, false},  // a breakable gate on a mud square

@@ -137,6 +137,9 @@ TEST_F(CubeRotationsTest, TheCubeTurnsWithTheAnimalAndLetsItGoTheWayThePlayerSwi
     RunSeconds(TurnSeconds + 0.1f);
     EXPECT_FALSE(animal.playerInAnim);
     EXPECT_TRUE(board::Standing());
+    // The sides are judged afresh where the animal stands now: the cube lies below it, not to its right.
+    EXPECT_TRUE(animal.blRightTrigger);
+    EXPECT_FALSE(animal.blDownTrigger);
     // A quarter turn carries the animal from the cube's west side to its north side.
     EXPECT_TRUE(eng::SamePosition(animal.transform().position(), {2, 0, 1}))
         << animal.transform().position().x << "," << animal.transform().position().z;
@@ -153,6 +156,24 @@ TEST_F(CubeRotationsTest, TheCubeTurnsWithTheAnimalAndLetsItGoTheWayThePlayerSwi
     EXPECT_TRUE(hint->activeSelf());
     Settle();
     EXPECT_TRUE(eng::SamePosition(animal.transform().position(), {2, 0, 3}));
+}
+
+// Coming in from the north the animal's lower side touched the cube; on the east side it is free.
+TEST_F(CubeRotationsTest, AfterTheTurnTheAnimalMaySlideTowardsTheSideItCameIn) {
+    CubeRotations& cube = AddCube({2, 0, 2});
+    AddBlock({3, 0, 0});
+    AddBlock({2, 0, 5});
+    PlayerControl& animal = Start({2, 0, 4});
+    Swipe(SwipeDirection::Up);
+    Settle();
+    Swipe(SwipeDirection::Down);
+    RunUntilTaken(animal, cube);
+    ASSERT_TRUE(runner.RunUntil(board::Standing, 200));
+    ASSERT_TRUE(eng::SamePosition(animal.transform().position(), {3, 0, 2}));
+    Swipe(SwipeDirection::Down);
+    ASSERT_TRUE(runner.RunUntil([&] { return animal.transform().parent() == nullptr; }, 20));
+    Settle();
+    EXPECT_TRUE(eng::SamePosition(animal.transform().position(), {3, 0, 1}));
 }
 
 TEST_F(CubeRotationsTest, TheTurnsEventsTouchNoAnimalBeforeOneHasComeIn) {
