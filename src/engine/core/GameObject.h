@@ -37,6 +37,8 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     ObjectId id() const { return id_; }
+    // Kept through scene changes (see Engine::DontDestroyOnLoad; set on roots).
+    bool persistent() const { return persistent_; }
     // Destroyed (or waiting for the end of the frame to be destroyed).
     bool pendingDestroy() const { return pendingDestroy_; }
 

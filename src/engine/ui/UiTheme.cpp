@@ -37,12 +37,18 @@ public:
     ThemeReader(UiTheme& theme, LoadContext& ctx) : theme_(theme), ctx_(ctx) {}
 
     void Palette(const Json& entries) {
-        for (auto& [name, value] : entries.items())
+        // Named, not bound: lambdas capture structured bindings only from clang 16 on.
+        for (const auto& entry : entries.items()) {
+            const std::string& name = entry.key();
+            const Json& value = entry.value();
             At(ctx_, "palette", name, [&] { codec::LoadColor(theme_.palette_[name], value, ctx_); });
+        }
     }
 
     void TypeScale(const Json& entries) {
-        for (auto& [name, value] : entries.items()) {
+        for (const auto& entry : entries.items()) {
+            const std::string& name = entry.key();
+            const Json& value = entry.value();
             ctx_.key = "type." + name;
             CheckKeys(value, {"fontSize", "bold"}, ctx_);
             UiTypeStep& step = theme_.typeScale_[name];

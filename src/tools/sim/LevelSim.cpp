@@ -25,6 +25,7 @@
 #include "tools/levels/Board.h"
 #include "tools/levels/Fingerprint.h"
 #include "tools/levels/StopGraph.h"
+#include "tools/sim/ErrorTally.h"
 #include "tools/sim/StateHash.h"
 
 namespace sim {
@@ -202,20 +203,6 @@ private:
     eng::HeadlessRunner& runner_;
     const SimOptions& options_;
     std::string shown_; // the scene or image, for messages
-};
-
-// The error lines logged while it lives: a run that logged one (a save that failed, a piece
-// that found no partner) did not go as the level designer meant, whatever else it reports.
-class ErrorTally : public eng::LogSink {
-public:
-    ErrorTally() { eng::Log::AddObserver(this); }
-    ~ErrorTally() override { eng::Log::RemoveObserver(this); }
-    ErrorTally(const ErrorTally&) = delete;
-    ErrorTally& operator=(const ErrorTally&) = delete;
-    void Receive(const eng::LogLine& line) override {
-        if (line.level == eng::LogLevel::Error) errors.push_back(line.text);
-    }
-    std::vector<std::string> errors;
 };
 
 // The device language a run plays under, for the run only.
