@@ -3,6 +3,7 @@
 // every frame of play.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/io/DataDir.h"
+#include "engine/ui/UiSystem.h"
 #include "game/board/GameManager.h"
 #include "game/board/Settled.h"
 #include "tools/sim/ScratchDir.h"
@@ -48,7 +50,7 @@ struct Playthrough {
     bool won = false;
 };
 
-Playthrough Play(eng::HeadlessRunner& runner, const std::vector<eng::SwipeDirection>& solution) {
+Playthrough Play(eng::HeadlessRunner& runner, const std::vector<sim::Step>& solution) {
     runner.RunFrames(WarmUpFrames);
     Playthrough p;
     auto frame = [&] {
@@ -62,10 +64,20 @@ Playthrough Play(eng::HeadlessRunner& runner, const std::vector<eng::SwipeDirect
     auto settle = [&] {
         for (int i = 0; i < SettleLimit && !board::Settled(); ++i) frame();
     };
-    for (eng::SwipeDirection swipe : solution) {
+    for (const sim::Step& step : solution) {
+        if (step.kind == sim::Step::Kind::Wait) {
+            for (int i = static_cast<int>(std::ceil(step.seconds / runner.frameTime() - 1e-6)); i > 0; --i) frame();
+            continue;
+        }
         settle();
         if (board::Ended()) break;
-        runner.Swipe(swipe);
+        if (step.kind == sim::Step::Kind::Tap) {
+            eng::GameObject* control = eng::Engine::Get().Find(step.path);
+            if (control) eng::UiSystem::Get().Tap(*control);
+            frame();
+            continue;
+        }
+        runner.Swipe(*eng::SwipeOfLetter(step.swipe));
         while (runner.queuedFrames() > 0) frame();
         settle();
     }

@@ -114,7 +114,7 @@ void AddWindowFigures(BenchTable& table) {
         const std::string figure = "drawing " + level.name + (&level == &Largest() ? " (the largest)" : "") + " at " +
                                    WindowSize + ", frame time";
         std::string why;
-        const std::optional<WindowRun> run = PlayInWindow(ContentDir(), level.scene, level.script, why);
+        const std::optional<WindowRun> run = PlayInWindow(ContentDir(), level.scene, level.swipes, why);
         if (!run) {
             table.Missing(figure, drawTarget, why);
             continue;

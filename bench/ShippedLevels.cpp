@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/io/Files.h"
 #include "tools/levels/Catalogue.h"
-#include "tools/levels/Swipe.h"
 
 namespace bench {
 
@@ -23,12 +23,16 @@ std::vector<ShippedLevel> ReadLevels() {
     if (!entries) Fail(error);
     std::vector<ShippedLevel> shipped;
     for (const levels::CatalogueEntry& entry : *entries) {
-        ShippedLevel level{entry.name, entry.scene, folder / entry.image, entry.width * entry.height, {}, {}};
+        ShippedLevel level{entry.name, entry.scene, folder / entry.image, entry.width * entry.height, {}, {}, {}};
         const auto text = eng::files::ReadText(folder / entry.solution);
-        const auto script = text ? levels::ParseScript(*text, &error) : std::nullopt;
+        auto script = text ? sim::ParseScript(*text, &error) : std::nullopt;
         if (!script) Fail((folder / entry.solution).string() + ": " + (text ? error : "cannot be read"));
-        level.script = levels::FormatScript(*script);
-        for (levels::Swipe swipe : *script) level.solution.push_back(*eng::SwipeOfLetter(levels::Token(swipe)));
+        std::istringstream tokens(*text);
+        for (std::string token; tokens >> token;) {
+            level.script += (level.script.empty() ? "" : " ") + token;
+            if (token.size() == 1) level.swipes += (level.swipes.empty() ? "" : " ") + token;
+        }
+        level.solution = std::move(*script);
         shipped.push_back(std::move(level));
     }
     return shipped;

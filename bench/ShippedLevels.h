@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Input.h"
+#include "tools/sim/SimScript.h"
 
 namespace bench {
 
@@ -14,8 +14,9 @@ struct ShippedLevel {
     std::string scene; // "FasesOficiais - 1A"
     std::filesystem::path image;
     int cells = 0;      // width times height of the board
-    std::string script; // the golden replay, "D R U L"
-    std::vector<eng::SwipeDirection> solution;
+    std::string script;  // the golden replay as the simulator plays it, "wait:7 U L D"
+    std::string swipes;  // its swipes alone, for the game window's scripted runs, "U L D"
+    std::vector<sim::Step> solution;
 };
 
 std::filesystem::path ContentDir();
