@@ -8,22 +8,27 @@
 
 namespace levels::test {
 
-eng::Image ImageOf(const std::vector<std::string>& rows) {
-    std::string text = "legend\n# preto\n. cinza50\no amarelo10_00\nS verde10_00\nb verde7_00\n^ vermelho10_00\n_ branco\nboard\n";
+LevelSource SourceOf(const std::vector<std::string>& rows, const std::string& objects) {
+    std::string text = "legend\n# preto\n. cinza50\no amarelo10_00\nS verde10_00\nb verde7_00\n^ vermelho10_00\n_ branco\n"
+                       "A ciano10_00\nB ciano10_00\nboard\n";
     for (const std::string& row : rows) {
         text += row + "\n";
     }
+    text += "objects\n" + objects;
     std::string error;
-    const std::optional<CompiledLevel> level = LevelDrawing::Compile(text, &error);
+    std::optional<CompiledLevel> level = LevelDrawing::Compile(text, &error);
     if (!level) {
         throw std::runtime_error("bad test drawing: " + error);
     }
-    return level->image;
+    return LevelSource{std::move(level->image), std::move(level->objects)};
 }
 
-StopGraph GraphOf(const std::vector<std::string>& rows) {
+eng::Image ImageOf(const std::vector<std::string>& rows) { return SourceOf(rows).image; }
+
+StopGraph GraphOf(const std::vector<std::string>& rows, const std::string& objects) {
     std::string error;
-    const std::optional<Board> board = Board::FromImage(ImageOf(rows), &error);
+    const LevelSource level = SourceOf(rows, objects);
+    const std::optional<Board> board = Board::FromImage(level.image, &error, level.objects);
     std::optional<StopGraph> graph = board ? StopGraph::Build(*board, &error) : std::nullopt;
     if (!graph) {
         throw std::runtime_error("bad test board: " + error);
@@ -44,8 +49,8 @@ std::vector<std::string> RandomRows(std::mt19937& random, int width, int height,
     return rows;
 }
 
-std::vector<std::string> PaintableOnly(std::vector<std::string> rows) {
-    const StopGraph graph = GraphOf(rows);
+std::vector<std::string> PaintableOnly(std::vector<std::string> rows, const std::string& objects) {
+    const StopGraph graph = GraphOf(rows, objects);
     const Board& board = graph.GetBoard();
     std::vector<bool> painted(board.SquareCount(), false);
     for (const Slide& slide : graph.Slides()) {

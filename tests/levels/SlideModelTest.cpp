@@ -10,11 +10,13 @@
 
 #include "LevelBoards.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Files.h"
 #include "engine/io/Png.h"
 #include "game/board/GameManager.h"
 #include "game/board/PlayerControl.h"
 #include "game/board/SquareMudInGame.h"
 #include "game/data/JsonLoad.h"
+#include "tools/levels/LevelDrawing.h"
 #include "tools/levels/Solver.h"
 #include "tools/sim/LevelSim.h"
 #include "tools/sim/ScratchDir.h"
@@ -128,7 +130,29 @@ struct Trial {
     std::vector<std::string> rows;
     std::vector<Swipe> swipes;
     float frameTime;
+    std::string objects; // the pairing of its portals, if it has any
 };
+
+// Two inner walls become portals 'A' and 'B' sending each other out onto a mud square beside them;
+// the objects lines that pair them, or nothing when the board has no room for them.
+std::string AddPortalPair(std::mt19937& random, std::vector<std::string>& rows) {
+    static const std::pair<const char*, std::pair<int, int>> Ways[] = {
+        {"up", {0, -1}}, {"down", {0, 1}}, {"right", {1, 0}}, {"left", {-1, 0}}};
+    std::vector<std::pair<std::pair<int, int>, const char*>> spots; // (column, row of the drawing), way out
+    for (int r = 1; r + 1 < static_cast<int>(rows.size()); ++r)
+        for (int c = 1; c + 1 < static_cast<int>(rows[r].size()); ++c)
+            for (const auto& [way, step] : Ways)
+                if (rows[r][c] == '#' && (rows[r + step.second][c + step.first] == '.' || rows[r + step.second][c + step.first] == 'o'))
+                    spots.push_back({{c, r}, way});
+    if (spots.size() < 2) return {};
+    const auto a = spots[random() % spots.size()];
+    const auto b = spots[random() % spots.size()];
+    if (a.first == b.first) return {};
+    rows[a.first.second][a.first.first] = 'A';
+    rows[b.first.second][b.first.first] = 'B';
+    return std::string("A Portal direction=") + a.second + " broPortal=@B trBroPortal=@B/Exit\n" +
+           "B Portal direction=" + b.second + " broPortal=@A trBroPortal=@A/Exit\n";
+}
 
 // Swipes that mostly move the animal (a few run into the wall next to it) from the start.
 std::vector<Swipe> RandomWalk(std::mt19937& random, const StopGraph& graph, int length) {
@@ -152,10 +176,20 @@ Trial MakeTrial(unsigned seed) {
     constexpr int Swipes = 10;
     constexpr int64_t SolverStates = 200'000; // a bound on states, not time, keeps the trial the same
     std::mt19937 random(seed);
-    Trial trial{seed, RandomBoard(random), {}, FrameTimes[random() % std::size(FrameTimes)]};
+    Trial trial{seed, RandomBoard(random), {}, FrameTimes[random() % std::size(FrameTimes)], {}};
+    if (seed % 3 == 0) {
+        std::vector<std::string> withPortals = trial.rows;
+        const std::string objects = AddPortalPair(random, withPortals);
+        try {
+            (void)test::GraphOf(withPortals, objects); // a pair that sends the animal round for ever is left out
+            trial.rows = withPortals;
+            trial.objects = objects;
+        } catch (const std::runtime_error&) {
+        }
+    }
     const bool toWin = seed % 2 == 0;
-    if (toWin) trial.rows = test::PaintableOnly(trial.rows);
-    const StopGraph graph = test::GraphOf(trial.rows);
+    if (toWin) trial.rows = test::PaintableOnly(trial.rows, trial.objects);
+    const StopGraph graph = test::GraphOf(trial.rows, trial.objects);
     const SolveResult solved = toWin ? Solve(graph, {SolverStates, 1e9}) : SolveResult{};
     if (solved.script) {
         trial.swipes = *solved.script;
@@ -170,16 +204,21 @@ std::string Describe(const Trial& trial, size_t swipesDone) {
     std::ostringstream text;
     text << "seed " << trial.seed << ", " << trial.frameTime << " s a frame, after swipe " << swipesDone + 1 << " ("
          << Token(trial.swipes[swipesDone]) << ") of " << FormatScript(trial.swipes)
-         << "\nboard ('#' wall, '.' mud, 'o' coin, 'S' start, '_' empty):\n";
+         << "\nboard ('#' wall, '.' mud, 'o' coin, 'S' start, '_' empty, 'A' 'B' portals):\n";
     for (const std::string& row : trial.rows) text << "  " << row << "\n";
-    return text.str();
+    return text.str() + trial.objects;
 }
 
 void PlayBothWays(const Trial& trial, const std::filesystem::path& dir) {
-    const eng::Image image = test::ImageOf(trial.rows);
+    const LevelSource level = test::SourceOf(trial.rows, trial.objects);
     const std::filesystem::path file = dir / "board.png";
-    ASSERT_TRUE(eng::WritePng(file, image));
-    const StopGraph graph = test::GraphOf(trial.rows);
+    ASSERT_TRUE(eng::WritePng(file, level.image));
+    const std::filesystem::path objects = LevelDrawing::ObjectsFileOf(file);
+    std::filesystem::remove(objects);
+    if (!level.objects.empty()) {
+        ASSERT_TRUE(eng::files::WriteAtomic(objects, level.objects));
+    }
+    const StopGraph graph = test::GraphOf(trial.rows, trial.objects);
     const Board& board = graph.GetBoard();
     ModelPlay model(graph);
     sim::ScratchDir data;
