@@ -53,7 +53,9 @@ std::vector<RunTimeText> RunTimeTexts() {
             {"Canvas/WinHud/Balance/txActualCoins", balance},
             {"Canvas/WinHud/Diamonds/txYouHaveDimond", count},
             {"Canvas/Shop/Panel/Box/txCoins", balance},
-            {"Canvas/PopUpNextLevel/Panel/txPrice", count}};
+            {"Canvas/PopUpNextLevel/Panel/txPrice", count},
+            {"Canvas/DeathHud/Panel/btCoinsRevive/txPrice", count},
+            {"Canvas/DeathHud/Panel/btAdRessurection/txPrice", count}};
 }
 
 void ShowAll(Transform& object) {

@@ -157,5 +157,18 @@ TEST(Countdown, TheDeathPanelShowsTheLevelsPricesAndTheBalance) {
     EXPECT_EQ(level.Hud().fixedAfterDeathChooseTime, level.Manager().afterDeathChooseTime);
 }
 
+// The coin revive is free in a level's first sub-level and costs the scene's price in the others.
+TEST(Countdown, TheCoinRevivePriceFollowsTheSubLevel) {
+    const struct {
+        const char* scene;
+        const char* price;
+    } cases[] = {{"1A", "0"}, {"1B", "5"}, {"1C", "8"}, {"2B", "8"}, {"2C", "12"}};
+    for (const auto& c : cases) {
+        HudLevel level(c.scene);
+        level.DieAndWaitForTheCountdown();
+        EXPECT_EQ(level.TextAt("Canvas/DeathHud/Panel/btCoinsRevive/txPrice"), c.price) << c.scene;
+    }
+}
+
 } // namespace
 } // namespace test
