@@ -1,9 +1,14 @@
 // The game from its first scene: the menu, and the level its play button starts.
 #include "SimTest.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/io/Files.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/board/PlayerControl.h"
 #include "tools/sim/ScratchDir.h"
 
 namespace test {
@@ -58,6 +63,62 @@ TEST(MenuFlow, TheMenuKnowsHowManyLevelsThereAre) {
         ++levels;
     EXPECT_EQ(MenuLevels(), levels);
     EXPECT_EQ(build.at("scenes").front(), "Menu") << "the game starts in the menu";
+}
+
+void SwipeCarousel(const std::string& path, float position) {
+    eng::GameObject* bar = eng::Engine::Get().Find(path);
+    ASSERT_TRUE(bar) << path;
+    bar->GetComponent<eng::Scrollbar>()->SetValue(position);
+}
+
+std::string MeshOf(const eng::MeshFilter* mesh) { return mesh && mesh->mesh ? mesh->mesh->path : ""; }
+
+// The mesh the level's animal wears once the level has started.
+std::string WornInTheLevel(const std::filesystem::path& dataDir) {
+    sim::SimOptions options;
+    options.contentDir = Content();
+    options.dataDir = dataDir;
+    options.scene = "FasesOficiais - 1A";
+    options.script = {sim::Step{sim::Step::Kind::Wait, 'U', "", 0.1f}};
+    std::string worn;
+    options.afterStep = [&worn](size_t) {
+        const eng::GameObject* player = eng::Engine::Get().Find("Player");
+        const auto* control = player ? player->GetComponent<board::PlayerControl>() : nullptr;
+        worn = MeshOf(control ? control->myMesh.Get() : nullptr);
+    };
+    std::string error;
+    EXPECT_TRUE(sim::RunLevel(options, &error)) << error;
+    return worn;
+}
+
+// The player opens the skins, swipes the characters to the chicken and its styles to the zombie,
+// chooses it and plays. The menu's animal wears the choice at once; the level start dresses the
+// animal in the saved skin again, which choosing in the menu leaves as it was.
+TEST(MenuFlow, TheSkinChosenInTheMenuDressesTheMenusAnimalUntilTheLevelStarts) {
+    sim::ScratchDir data;
+    SaveLevel(data.path(), 1);
+    sim::SimOptions options;
+    options.contentDir = Content();
+    options.dataDir = data.path();
+    std::string error;
+    const auto script = sim::ParseScript(
+        "tap:Canvas/Main/btSkins wait:1 wait:1 tap:Canvas/SkinMenu/btChoose wait:0.1 " + std::string(PlayThenWait),
+        &error);
+    ASSERT_TRUE(script) << error;
+    options.script = *script;
+    std::string shownInTheMenu;
+    options.afterStep = [&shownInTheMenu](size_t step) {
+        if (step == 0) SwipeCarousel("Canvas/SkinMenu/Characters/bar", 0.58f);
+        if (step == 1) SwipeCarousel("Canvas/SkinMenu/StylesRizare/bar", 0.6f);
+        if (step == 4) shownInTheMenu = MeshOf(eng::Engine::Get().Find("Showcase")->GetComponent<eng::MeshFilter>());
+    };
+    const auto r = sim::RunLevel(options, &error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(shownInTheMenu, "models/chicken-zumbi.json");
+    EXPECT_EQ(r->next, "FasesOficiais - 1A");
+    const eng::Json saved = eng::Json::parse(eng::files::ReadText(data.path() / "mudslide.json").value_or("{}"));
+    EXPECT_EQ(saved.value("actualSkin", 0), 0);
+    EXPECT_EQ(WornInTheLevel(data.path()), "models/pig.json");
 }
 
 } // namespace
