@@ -3,11 +3,13 @@
 #include "game/audio/SoundManager.h"
 #include "game/board/ObjectNames.h"
 #include "game/board/PlayerControl.h"
+#include "game/board/Tags.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Vibration.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "game/data/JsonLoad.h"
 #include "game/data/Valores.h"
 #include "game/mechanics/BlockCountChild.h"
@@ -27,6 +29,8 @@ struct GateChild {
     static constexpr int SideB = 2;
 };
 constexpr int GatePulseMilliseconds = 60;
+constexpr int WallsLayer = 0;
+constexpr float QuarterTurnDegrees = 90;
 
 void Switch(eng::Handle<eng::BoxCollider>& box, bool on) {
     if (eng::BoxCollider* collider = box.Get()) collider->SetEnabled(on);
@@ -34,6 +38,7 @@ void Switch(eng::Handle<eng::BoxCollider>& box, bool on) {
 } // namespace
 
 void BlockCount::Start() {
+    FaceCorridor();
     if (eng::GameObject* animal = eng::Find(board::ObjectName::Player))
         player = animal->GetComponent<board::PlayerControl>();
     SideTrigger(GateChild::SideA, bxA, blockA);
@@ -44,6 +49,22 @@ void BlockCount::Start() {
     bxCol = GetComponent<eng::BoxCollider>();
     Switch(bxA, false);
     Switch(bxB, false);
+}
+
+// Walls on both x sides and a way through along z: the corridor runs along z, so the gate (its
+// planks, its closed box and its side triggers) turns to stand across it.
+void BlockCount::FaceCorridor() {
+    const eng::Vec3 alongX{1, 0, 0}, alongZ{0, 0, 1};
+    if (!WallBeside(alongX) || !WallBeside(-alongX)) return;
+    if (WallBeside(alongZ) && WallBeside(-alongZ)) return;
+    transform().SetEulerAngles({0, QuarterTurnDegrees, 0});
+}
+
+bool BlockCount::WallBeside(const eng::Vec3& step) const {
+    const eng::Vec3 here = transform().position();
+    eng::RaycastHit hit;
+    if (!eng::Physics::Linecast(here, here + step, eng::LayerMask::Of({WallsLayer}), &hit)) return false;
+    return hit.gameObject && hit.gameObject->CompareTag(board::Tag::Wall);
 }
 
 void BlockCount::SideTrigger(int child, eng::Handle<eng::BoxCollider>& box, eng::Handle<BlockCountChild>& side) {

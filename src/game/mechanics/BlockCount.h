@@ -1,7 +1,9 @@
 #pragma once
 // A breakable gate. Closed, it stops the animal like a wall; while the animal carries the buff the
 // gate opens its two side triggers, and touching either of them breaks it for good and uses the
-// buff up. Child 0 is the closed gate, children 1 and 2 the side triggers.
+// buff up. Child 0 is the closed gate, children 1 and 2 the side triggers. Drawn across a corridor
+// along x, it turns a quarter when it wakes between walls on its two x sides, to close a corridor
+// along z instead.
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -35,6 +37,8 @@ public:
     void ActiveBoxCollider();
 
 private:
+    void FaceCorridor();
+    bool WallBeside(const eng::Vec3& step) const;
     void SideTrigger(int child, eng::Handle<eng::BoxCollider>& box, eng::Handle<BlockCountChild>& side);
 };
 

@@ -1,6 +1,8 @@
 // The breakable gate: shut without the buff, broken through with it, and the buff used up.
 #include "game/board/BoardTest.h"
 
+#include <string>
+
 #include "game/board/PlayerControl.h"
 #include "game/data/JsonLoad.h"
 #include "engine/anim/Animator.h"
@@ -15,15 +17,26 @@ namespace {
 using board::PlayerControl;
 using mechanics::BlockCount;
 
+// The corridor the gate closes: the way the animal slides through it, and the swipes that way.
+struct Corridor {
+    const char* name;
+    eng::Vec3 along;
+    eng::SwipeDirection forward, back;
+};
+const Corridor AlongX{"along x", {1, 0, 0}, eng::SwipeDirection::Right, eng::SwipeDirection::Left};
+const Corridor AlongZ{"along z", {0, 0, 1}, eng::SwipeDirection::Up, eng::SwipeDirection::Down};
+
 class GateTest : public BoardTest {
 protected:
-    // A gate at (3, 0, 0), its side triggers reaching into the cells left and right of it, and a
-    // wall at (6, 0, 0) behind it; the animal starts at (0, 0, 0).
-    PlayerControl& Start(bool buff, bool vibration = true) {
+    // A gate three cells along the corridor, its side triggers reaching into the cells before and
+    // after it, and walls one cell behind the start and six cells on; the animal starts at the
+    // origin. A gate in a corridor along z has walls on its two x sides and is built unturned, as
+    // the tile template draws it.
+    PlayerControl& Start(bool buff, const Corridor& corridor = AlongX, bool vibration = true) {
         data::JsonLoad& record = AddRecord();
         eng::GameObject& object = Object("Gate");
         object.SetTag("Wall");
-        object.transform().SetPosition({3, 0, 0});
+        object.transform().SetPosition(corridor.along * 3.0f);
         object.AddComponent<eng::BoxCollider>();
         anim = &AddAnimator(object, {"BlockGateA", "BlockGateB"});
         gate = &object.AddComponent<BlockCount>();
@@ -43,8 +56,12 @@ protected:
             box.SetTrigger(true);
             trigger.AddComponent<mechanics::BlockCountChild>();
         }
-        AddBlock({6, 0, 0});
-        AddBlock({-1, 0, 0});
+        AddBlock(corridor.along * 6.0f);
+        AddBlock(corridor.along * -1.0f);
+        if (corridor.along.z != 0) {
+            AddBlock({1, 0, 3});
+            AddBlock({-1, 0, 3});
+        }
         PlayerControl& animal = AddAnimal({0, 0, 0});
         AddManager(1, 2);
         Enter();
@@ -54,51 +71,58 @@ protected:
         RunFrames(1);
         return animal;
     }
-    static float X(const PlayerControl& animal) { return animal.transform().position().x; }
+    static float Along(const PlayerControl& animal, const Corridor& corridor) {
+        return glm::dot(animal.transform().position(), corridor.along);
+    }
 
     BlockCount* gate = nullptr;
     eng::Animator* anim = nullptr;
 };
 
 TEST_F(GateTest, WithoutTheBuffTheGateStopsTheAnimalAndCannotBreak) {
-    PlayerControl& animal = Start(false);
-    Swipe(eng::SwipeDirection::Right);
-    Settle();
-    EXPECT_FLOAT_EQ(X(animal), 2);
-    gate->CollisionBlock(false);
-    EXPECT_TRUE(gate->blockMetod);
-    EXPECT_TRUE(gate->otherBoxCollider->enabled());
-    EXPECT_FALSE(gate->bxCol->enabled());
-    EXPECT_FALSE(gate->bxA->enabled()) << "the side triggers opened before the buff";
-    EXPECT_EQ(anim->CurrentState(), "Empty");
+    for (const Corridor* corridor : {&AlongX, &AlongZ}) {
+        engine().UnloadScene();
+        PlayerControl& animal = Start(false, *corridor);
+        Swipe(corridor->forward);
+        Settle();
+        EXPECT_FLOAT_EQ(Along(animal, *corridor), 2) << corridor->name;
+        gate->CollisionBlock(false);
+        EXPECT_TRUE(gate->blockMetod);
+        EXPECT_TRUE(gate->otherBoxCollider->enabled());
+        EXPECT_FALSE(gate->bxCol->enabled());
+        EXPECT_FALSE(gate->bxA->enabled()) << "the side triggers opened before the buff";
+        EXPECT_EQ(anim->CurrentState(), "Empty");
+    }
 }
 
 // Breaking through from either side; the side named "Portão B" plays the other animation.
 TEST_F(GateTest, WithTheBuffTheAnimalBreaksThroughAndUsesTheBuffUp) {
     struct Case {
-        eng::Vec3 from;
-        eng::SwipeDirection swipe;
-        float stopsAt;
+        const Corridor& corridor;
+        bool fromTheFarEnd;
         const char* animation;
         bool vibration;
         int pulse;
     } cases[] = {
-        {{0, 0, 0}, eng::SwipeDirection::Right, 5, "BlockGateA", true, 60},
-        {{5, 0, 0}, eng::SwipeDirection::Left, 0, "BlockGateB", false, 0},
+        {AlongX, false, "BlockGateA", true, 60},
+        {AlongX, true, "BlockGateB", false, 0},
+        {AlongZ, false, "BlockGateB", true, 60},
+        {AlongZ, true, "BlockGateA", false, 0},
     };
     for (const Case& c : cases) {
         engine().UnloadScene();
-        PlayerControl& animal = Start(true, c.vibration);
-        animal.transform().SetPosition(c.from);
+        PlayerControl& animal = Start(true, c.corridor, c.vibration);
+        animal.transform().SetPosition(c.corridor.along * (c.fromTheFarEnd ? 5.0f : 0.0f));
         RunFrames(2);
         eng::Vibration::ClearRequests();
-        Swipe(c.swipe);
+        Swipe(c.fromTheFarEnd ? c.corridor.back : c.corridor.forward);
         Settle();
-        EXPECT_FLOAT_EQ(X(animal), c.stopsAt) << c.animation;
-        EXPECT_EQ(anim->CurrentState(), c.animation);
+        const std::string label = std::string(c.corridor.name) + ", " + c.animation;
+        EXPECT_FLOAT_EQ(Along(animal, c.corridor), c.fromTheFarEnd ? 0 : 5) << label;
+        EXPECT_EQ(anim->CurrentState(), c.animation) << label;
         EXPECT_FALSE(animal.activeBuff);
         EXPECT_FALSE(animal.myFireTrail->activeSelf());
-        ASSERT_EQ(eng::Vibration::Requests().size(), 1u) << c.animation;
+        ASSERT_EQ(eng::Vibration::Requests().size(), 1u) << label;
         EXPECT_EQ(eng::Vibration::Requests()[0], c.pulse);
         EXPECT_FALSE(gate->otherBoxCollider->enabled());
         EXPECT_FALSE(gate->bxCol->enabled());
