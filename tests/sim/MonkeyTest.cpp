@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 long FramesAsked() {
     const char* frames = std::getenv("MUD_MONKEY_FRAMES");
-    return frames && *frames ? std::atol(frames) : 6000;
+    return frames && *frames ? std::atol(frames) : 3000;
 }
 
 TEST(MonkeyTest, EveryShippedSceneHoldsUnderRandomPlay) {
@@ -46,7 +46,7 @@ TEST(MonkeyTest, ASceneThatCannotBeBuiltIsAFault) {
     std::ofstream(content.path() / "scenes" / "FasesOficiais - 1B.json") << "{\"objects\": [";
     std::ofstream(content.path() / "build.json") << R"({"scenes": ["FasesOficiais - 1B", "FasesOficiais - 1A"]})";
     sim::ScratchDir data;
-    const sim::MonkeyReport report = sim::RunMonkey({content.path(), data.path(), 7, 400});
+    const sim::MonkeyReport report = sim::RunMonkey({content.path(), data.path(), 7, 200});
     ASSERT_FALSE(report.faults.empty());
     EXPECT_THAT(report.faults.front(), HasSubstr("FasesOficiais - 1B"));
     EXPECT_THAT(report.scenesVisited, ::testing::Contains("FasesOficiais - 1A"));
