@@ -52,7 +52,7 @@ void Wait::await_suspend(Seq::Handle h) const noexcept {
     root->wakeTime = Time::time() + (seconds > 0 ? seconds : 0);
 }
 
-void WaitUntil::await_suspend(Seq::Handle h) noexcept {
+void HoldUntil(Seq::Handle h, std::function<bool()> condition) {
     Seq::promise_type* root = h.promise().root;
     root->leaf = h;
     root->until = std::move(condition);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/FramePool.h"
@@ -76,16 +77,31 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil([&] { return ready; }) — checked once per frame, from the next frame on. A
-// condition that owns something (a captured shared_ptr) goes in a named wait first
-// (`WaitUntil done(...); co_await done;`): GCC 12 releases a temporary one twice when the sequence
-// ends with its object while it waits.
+// Hands a condition wait's condition to the sequence it suspends.
+void HoldUntil(Seq::Handle h, std::function<bool()> condition);
+
+// co_await WaitUntil([&] { return ready; }) — checked once per frame, from the next frame on.
+// GCC 12 destroys a temporary in a co_await expression a second time when the frame is torn down
+// while it waits there, so a condition with a destructor (a captured shared_ptr) cannot be awaited
+// as a temporary: that form does not compile; name the wait first (`WaitUntil done(...); co_await
+// done;`), whose condition the sequence then holds.
+template <class Condition>
 struct WaitUntil {
-    std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    Condition condition;
+    explicit WaitUntil(Condition c) : condition(std::move(c)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Seq::Handle h) noexcept;
+    void await_suspend(Seq::Handle h) { HoldUntil(h, std::move(condition)); }
     void await_resume() const noexcept {}
+
+    WaitUntil& operator co_await() & noexcept { return *this; }
+    WaitUntil&& operator co_await() && noexcept
+        requires std::is_trivially_destructible_v<Condition>
+    {
+        return std::move(*this);
+    }
+    void operator co_await() &&
+        requires(!std::is_trivially_destructible_v<Condition>)
+    = delete;
 };
 
 } // namespace eng

@@ -15,7 +15,7 @@ eng::Seq SceneMenuScenesAnim::LoadChosenScene() {
     const SceneMenuScenes* menu = SceneMenuScenes::instance.Get();
     if (!menu) co_return;
     const std::shared_ptr<eng::AsyncOperation> load = eng::Engine::Get().scenes().LoadSceneAsync(menu->NameScene());
-    eng::WaitUntil loaded([load] { return load->isDone; }); // named: see WaitUntil
+    eng::WaitUntil loaded([load] { return load->isDone; });
     co_await loaded;
 }
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -157,6 +159,33 @@ TEST_F(SequenceTest, EndsWithItsObjectAndFreesItsFrame) {
     runner.RunFrames(2);
     EXPECT_FALSE(resumed);
     EXPECT_FALSE(alive);
+}
+
+// Whether a wait can be awaited as a temporary, straight in the co_await expression.
+eng::Seq WaitOn(std::shared_ptr<bool> flag) {
+    eng::WaitUntil ready([flag] { return *flag; });
+    co_await ready;
+}
+
+template <class Awaitable>
+concept AwaitableAsTemporary = requires(Awaitable&& wait) { std::move(wait).operator co_await(); };
+
+TEST_F(SequenceTest, ConditionWaitEndingWithItsObjectReleasesWhatItOwnsOnce) {
+    const auto owned = std::make_shared<bool>(false);
+    host.StartCoroutine(WaitOn(owned));
+    runner.RunFrame();
+    const long held = owned.use_count();
+    EXPECT_GT(held, 1);
+    const eng::Handle<eng::GameObject> victim(&host.gameObject());
+    AddProbe("killer", [&](LifecycleProbe& p) { p.onUpdate = [&](LifecycleProbe&) { eng::Destroy(victim.Get()); }; });
+    runner.RunFrames(2);
+    EXPECT_EQ(owned.use_count(), 1);
+
+    // A temporary wait may hold only what needs no release.
+    const auto owning = [held = std::shared_ptr<bool>()] { return *held; };
+    const auto referring = [&owned] { return *owned; };
+    static_assert(!AwaitableAsTemporary<eng::WaitUntil<decltype(owning)>>);
+    static_assert(AwaitableAsTemporary<eng::WaitUntil<decltype(referring)>>);
 }
 
 TEST_F(SequenceTest, EndsWithItsSceneButASurvivorsSequenceGoesOn) {
