@@ -80,9 +80,13 @@ std::string WithEmptyDataChunk(std::string png) {
     return png;
 }
 
+// Built front to back: wrapping the text once per level copies it each time, which at 20,000 levels
+// is gigabytes of copying in every process of the suite.
 std::string Nested(int depth) {
-    std::string text = R"({"name": "n"})";
-    for (int i = 0; i < depth; ++i) text = R"({"name": "n", "children": [)" + text + "]}";
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "n"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
     return text;
 }
 
