@@ -71,26 +71,6 @@ void SwipeCarousel(const std::string& path, float position) {
     bar->GetComponent<eng::Scrollbar>()->SetValue(position);
 }
 
-std::string MeshOf(const eng::MeshFilter* mesh) { return mesh && mesh->mesh ? mesh->mesh->path : ""; }
-
-// The mesh the level's animal wears once the level has started.
-std::string WornInTheLevel(const std::filesystem::path& dataDir) {
-    sim::SimOptions options;
-    options.contentDir = Content();
-    options.dataDir = dataDir;
-    options.scene = "FasesOficiais - 1A";
-    options.script = {sim::Step{sim::Step::Kind::Wait, 'U', "", 0.1f}};
-    std::string worn;
-    options.afterStep = [&worn](size_t) {
-        const eng::GameObject* player = eng::Engine::Get().Find("Player");
-        const auto* control = player ? player->GetComponent<board::PlayerControl>() : nullptr;
-        worn = MeshOf(control ? control->myMesh.Get() : nullptr);
-    };
-    std::string error;
-    EXPECT_TRUE(sim::RunLevel(options, &error)) << error;
-    return worn;
-}
-
 // The player opens the skins, swipes the characters to the chicken and its styles to the zombie,
 // chooses it and plays. The menu's animal wears the choice at once; the level start dresses the
 // animal in the saved skin again, which choosing in the menu leaves as it was.

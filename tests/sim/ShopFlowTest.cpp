@@ -24,25 +24,6 @@ eng::Json ReadSaved(const std::filesystem::path& dir) {
     return eng::Json::parse(eng::files::ReadText(dir / "mudslide.json").value_or("{}"));
 }
 
-// The mesh the animal wears once the level has started.
-std::string WornMesh(const std::filesystem::path& dataDir) {
-    sim::SimOptions options;
-    options.contentDir = Content();
-    options.dataDir = dataDir;
-    options.scene = "FasesOficiais - 1A";
-    options.script = {sim::Step{sim::Step::Kind::Wait, 'U', "", 0.1f}};
-    std::string worn;
-    options.afterStep = [&worn](size_t) {
-        const eng::GameObject* player = eng::Engine::Get().Find("Player");
-        const auto* control = player ? player->GetComponent<board::PlayerControl>() : nullptr;
-        const eng::MeshFilter* mesh = control ? control->myMesh.Get() : nullptr;
-        worn = mesh && mesh->mesh ? mesh->mesh->path : "";
-    };
-    std::string error;
-    EXPECT_TRUE(sim::RunLevel(options, &error)) << error;
-    return worn;
-}
-
 TEST(ShopFlow, BuyingASkinWithExactlyItsPriceLeavesNoCoinsAndTheLevelComesBackWearingIt) {
     sim::ScratchDir data;
     WriteSaved(data.path(), {{"actualLevel", 1}, {"actualCoins", 100}, {"sfxActive", true}});
@@ -55,7 +36,7 @@ TEST(ShopFlow, BuyingASkinWithExactlyItsPriceLeavesNoCoinsAndTheLevelComesBackWe
     EXPECT_EQ(saved.at("actualCoins"), 0);
     EXPECT_EQ(saved.at("actualSkin"), 1);
     EXPECT_EQ(saved.at("skinPurchase").at(1), true);
-    EXPECT_EQ(WornMesh(data.path()), "models/pig-break.json");
+    EXPECT_EQ(WornInTheLevel(data.path()), "models/pig-break.json");
 }
 
 TEST(ShopFlow, ASkinOneCoinShortStaysInTheShop) {
@@ -72,7 +53,7 @@ TEST(ShopFlow, ASkinOneCoinShortStaysInTheShop) {
     const auto r = sim::RunLevel(options, &error);
     EXPECT_FALSE(r) << "the buy button of a skin the player cannot pay takes no tap";
     EXPECT_NE(error.find("not an interactable control"), std::string::npos) << error;
-    EXPECT_EQ(WornMesh(data.path()), "models/pig.json");
+    EXPECT_EQ(WornInTheLevel(data.path()), "models/pig.json");
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
+#include "engine/core/Engine.h"
 #include "engine/io/Files.h"
+#include "engine/render/MeshFilter.h"
+#include "game/board/PlayerControl.h"
 #include "TreePaths.h"
 
 namespace test {
@@ -28,6 +31,25 @@ sim::SimResult Play(const std::string& scene, const std::string& script, const s
     EXPECT_TRUE(result) << error;
     EXPECT_FALSE(result && result->loadError) << result->loadError.value_or("");
     return result.value_or(sim::SimResult{});
+}
+
+std::string MeshOf(const eng::MeshFilter* mesh) { return mesh && mesh->mesh ? mesh->mesh->path : ""; }
+
+std::string WornInTheLevel(const std::filesystem::path& dataDir) {
+    sim::SimOptions options;
+    options.contentDir = Content();
+    options.dataDir = dataDir;
+    options.scene = "FasesOficiais - 1A";
+    options.script = {sim::Step{sim::Step::Kind::Wait, 'U', "", 0.1f}};
+    std::string worn;
+    options.afterStep = [&worn](size_t) {
+        const eng::GameObject* player = eng::Engine::Get().Find("Player");
+        const auto* control = player ? player->GetComponent<board::PlayerControl>() : nullptr;
+        worn = MeshOf(control ? control->myMesh.Get() : nullptr);
+    };
+    std::string error;
+    EXPECT_TRUE(sim::RunLevel(options, &error)) << error;
+    return worn;
 }
 
 ProgramRun Simulate(const std::string& arguments, const std::filesystem::path& tempDir) {

@@ -7,6 +7,10 @@
 
 #include "tools/sim/LevelSim.h"
 
+namespace eng {
+class MeshFilter;
+}
+
 namespace test {
 
 std::filesystem::path Content();
@@ -15,6 +19,11 @@ std::string Solution(const std::string& level);
 // Plays a scene of the shipped content with a script on the game data in dataDir; a script or
 // content error fails the test.
 sim::SimResult Play(const std::string& scene, const std::string& script, const std::filesystem::path& dataDir);
+
+// The mesh a mesh filter shows, "" for none.
+std::string MeshOf(const eng::MeshFilter* mesh);
+// The mesh the animal of level 1A wears once the level has started on the game data in dataDir.
+std::string WornInTheLevel(const std::filesystem::path& dataDir);
 
 struct ProgramRun {
     int status = -1;
