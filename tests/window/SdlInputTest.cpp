@@ -124,14 +124,30 @@ TEST_F(SdlInputTest, APressOnAControlGoesToTheControlAndNotToTheSwipe) {
     EXPECT_EQ(UiSystem::Get().pressed(), nullptr);
 }
 
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
 TEST_F(SdlInputTest, LosingTheWindowEndsWhatThePointersHeld) {
     Feed({Mouse(SDL_MOUSEBUTTONDOWN, 10, 20)});
     Touches();
-    SDL_Event lost{};
-    lost.type = SDL_WINDOWEVENT;
-    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    Feed({lost});
+    Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
     EXPECT_EQ(Touches(), (Seen{{TouchPhase::Canceled, {20, 360}}}));
+}
+
+TEST_F(SdlInputTest, TheWindowGoesAwayOnceWhenItLosesTheFocusOrIsMinimised) {
+    Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_TRUE(input.TakeAwayChange());
+    EXPECT_TRUE(input.away());
+    EXPECT_FALSE(input.TakeAwayChange()) << "told once";
+    Feed({WindowEvent(SDL_WINDOWEVENT_RESTORED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_TRUE(input.TakeAwayChange());
+    EXPECT_FALSE(input.away());
+    Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_FALSE(input.TakeAwayChange()) << "gone and back between two frames";
 }
 
 struct KeyCase {

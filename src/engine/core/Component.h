@@ -47,6 +47,9 @@ public:
     // The program is about to end (window closed, a quit request, a termination signal, the end of
     // a headless run): the last chance to keep what the player did.
     virtual void OnApplicationQuit() {}
+    // The program went to the background (its window lost the focus or was minimised: true) or
+    // came back (false). The player is away: a good moment to pause and to keep what they did.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     // Physics messages: collisions carry the other body's object, triggers the other collider.
     virtual void OnCollisionEnter(const Collision&) {}

@@ -175,13 +175,22 @@ void Engine::Destroy(GameObject* object, float delay) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.transform().root()->gameObject().persistent_ = true; }
 
-void Engine::ApplicationQuit() {
+template <class Hook>
+void Engine::TellEveryComponent(Hook hook) {
     // Listed first: a handler may create or destroy objects.
     std::vector<Handle<Component>> listeners;
     for (GameObject* root : roots_)
         for (Component* c : root->GetComponentsInChildren<Component>()) listeners.emplace_back(c);
     for (const Handle<Component>& c : listeners)
-        if (c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+        if (c && c->isActiveAndEnabled()) hook(*c);
+}
+
+void Engine::ApplicationQuit() {
+    TellEveryComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Engine::ApplicationPause(bool paused) {
+    TellEveryComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::CallOnDestroy(GameObject& object) {

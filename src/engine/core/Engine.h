@@ -53,6 +53,9 @@ public:
     // Sends OnApplicationQuit to every enabled component of an active object, survivors of scene
     // changes too. The program's driver calls it once, as the program ends.
     void ApplicationQuit();
+    // Sends OnApplicationPause to the same components, when the program goes to the background
+    // (true) and when it comes back (false). The window calls it once per change.
+    void ApplicationPause(bool paused);
     SceneManager& scenes() { return *scenes_; }
     template <class S>
     S& System() const; // a subsystem by type
@@ -75,6 +78,9 @@ public:
     void ClearAll();    // destroys every object, survivors too
 
 private:
+    // Calls a hook on every enabled component of an active object, survivors of scene changes too.
+    template <class Hook>
+    void TellEveryComponent(Hook hook);
     friend class GameObject;
     friend class Component;
     friend class Transform;

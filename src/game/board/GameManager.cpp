@@ -45,6 +45,7 @@ MUD_COMPONENT(GameManager) {
         .Field("afterDeathChooseTime", &GameManager::afterDeathChooseTime)
         .Field("disableCoinsAfterCollection", &GameManager::disableCoinsAfterCollection)
         .Field("animFinalFender", &GameManager::animFinalFender)
+        .Field("goPausePanel", &GameManager::goPausePanel)
         .Field("verificationActiveCoin", &GameManager::verificationActiveCoin)
         .Field("developerKeys", &GameManager::developerKeys)
         .Op("CoinAwakeModifyInLevels", &GameManager::CoinAwakeModifyInLevels)
@@ -246,6 +247,12 @@ void GameManager::DoubleCoins() {
 void GameManager::PauseGame(bool pause) {
     pauseGame = pause;
     if (PlayerControl* player = myPlayer.Get()) player->SetSpeedInPause(pause);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!paused || pauseGame || endGame) return;
+    PauseGame(true);
+    SetActive(goPausePanel, true);
 }
 
 void GameManager::WinGame() {

@@ -58,6 +58,7 @@ public:
     eng::Vec3 lastSquadPosition{0, 0, 0};
     bool boolAllPaintSquad = true;
     eng::Handle<eng::Animator> animFinalFender;
+    eng::Handle<eng::GameObject> goPausePanel; // what the pause button opens
     int allMudInGame = 0;
     int squareOfMudActual = 0;
     bool verificationActiveCoin = false;
@@ -81,6 +82,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A level in play pauses as its pause button would when the player leaves the window.
+    void OnApplicationPause(bool paused) override;
 
     void CoinAwakeModifyInLevels();
     void TranslateLevel();

@@ -51,6 +51,10 @@ void JsonLoad::OnApplicationQuit() {
     }
 }
 
+void JsonLoad::OnApplicationPause(bool paused) {
+    if (paused) OnApplicationQuit();
+}
+
 void JsonLoad::SaveDados() {
     valores.PadSkinArrays();
     const std::string file = DataFile().string();

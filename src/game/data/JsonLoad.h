@@ -22,6 +22,8 @@ public:
     void Awake() override;
     // What changed since the last save point would otherwise be lost with the program.
     void OnApplicationQuit() override;
+    // A program sent to the background may never come back (the session ends, it is killed).
+    void OnApplicationPause(bool paused) override;
 
     void SaveDados();
     // False when the file could not be read; an unreadable file has then been set aside.

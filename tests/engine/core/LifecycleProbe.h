@@ -29,6 +29,7 @@ public:
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDestroy() override;
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)"); }
 
 private:
     void Note(std::string_view hook) { journal.push_back(label + "." + std::string(hook)); }

@@ -222,7 +222,7 @@ TEST_F(LifecycleTest, AComponentSwitchedOffAndOnInAStepGetsThatStepOnceAndKeepsI
     }
 }
 
-TEST_F(LifecycleTest, QuittingTellsEveryEnabledComponentOfAnActiveObject) {
+TEST_F(LifecycleTest, QuittingAndPausingTellEveryEnabledComponentOfAnActiveObject) {
     LifecycleProbe& parent = AddProbe("parent");
     AddProbe("child", {}, &parent.transform());
     AddProbe("hidden").gameObject().SetActive(false);
@@ -231,8 +231,13 @@ TEST_F(LifecycleTest, QuittingTellsEveryEnabledComponentOfAnActiveObject) {
     runner.RunFrame();
     Take();
 
+    engine().ApplicationPause(true);
+    EXPECT_THAT(Take(), ElementsAre("parent.OnApplicationPause(true)", "child.OnApplicationPause(true)",
+                                    "survivor.OnApplicationPause(true)"));
+    engine().ApplicationPause(false);
+    EXPECT_THAT(Take(), ElementsAre("parent.OnApplicationPause(false)", "child.OnApplicationPause(false)",
+                                    "survivor.OnApplicationPause(false)"));
     engine().ApplicationQuit();
-
     EXPECT_THAT(Take(), ElementsAre("parent.OnApplicationQuit", "child.OnApplicationQuit",
                                     "survivor.OnApplicationQuit"));
 }

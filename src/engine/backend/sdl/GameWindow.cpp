@@ -102,6 +102,7 @@ bool GameWindow::Step() {
     p.input.Poll(!scripted_);
     if (p.input.quitRequested() || Application::QuitRequested()) return false;
     if (p.input.TakeFullscreenToggle()) p.window.ToggleFullscreen();
+    if (p.input.TakeAwayChange()) driver_.engine().ApplicationPause(p.input.away());
     Input::SetScreenSize(p.window.drawableSize());
     const bool more = scripted_ ? ScriptStep() : PlayerStep();
     RunAndDraw();

@@ -95,13 +95,7 @@ void SdlInput::Handle(const SDL_Event& event, bool pointers) {
     case SDL_TEXTINPUT:
         if (InputField* field = UiSystem::Get().focused()) field->Insert(event.text.text);
         break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            touches_.CancelAll();
-            if (interfacePointer_) UiSystem::Get().PointerUp({-1, -1});
-            interfacePointer_.reset();
-        }
-        break;
+    case SDL_WINDOWEVENT: WindowEvent(event.window.event); break;
     default: break;
     }
     if (!pointers) return;
@@ -133,6 +127,29 @@ void SdlInput::Handle(const SDL_Event& event, bool pointers) {
     default: break;
     }
 }
+
+void SdlInput::WindowEvent(int what) {
+    switch (what) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        touches_.CancelAll();
+        if (interfacePointer_) UiSystem::Get().PointerUp({-1, -1});
+        interfacePointer_.reset();
+        SetAway(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: SetAway(false); break;
+    default: break;
+    }
+}
+
+void SdlInput::SetAway(bool away) {
+    if (away == away_) return;
+    away_ = away;
+    awayChanged_ = !awayChanged_; // gone and back within one poll is no change
+}
+
+bool SdlInput::TakeAwayChange() { return std::exchange(awayChanged_, false); }
 
 void SdlInput::KeyDown(int keycode, bool repeat) {
     if (keycode == SDLK_F11) {

@@ -28,6 +28,10 @@ public:
     void SetSpace(Vec2 windowPoints, Vec2 drawablePixels);
 
     bool quitRequested() const { return quit_; }
+    // Whether the window is in the background (no focus, or minimised), and whether that changed
+    // since the last call.
+    bool away() const { return away_; }
+    bool TakeAwayChange();
     bool TakeFullscreenToggle();
     std::optional<SwipeDirection> TakeSwipe();
     // The touches and keys of the frame that starts now.
@@ -38,6 +42,8 @@ public:
 
 private:
     void KeyDown(int keycode, bool repeat);
+    void WindowEvent(int what);
+    void SetAway(bool away);
     void PointerDown(int pointer, Vec2 position);
     void PointerMove(int pointer, Vec2 position);
     void PointerUp(int pointer, Vec2 position);
@@ -55,6 +61,7 @@ private:
     bool quit_ = false;
     bool toggleFullscreen_ = false;
     bool typing_ = false;
+    bool away_ = false, awayChanged_ = false;
 };
 
 } // namespace eng
