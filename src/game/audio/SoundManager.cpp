@@ -115,11 +115,15 @@ void SoundManager::Awake() {
 }
 
 // The first manager outlives its scene; one that a later scene brings finds it there and leaves.
+// The finale's copy would have started the finale music, so the survivor starts it instead.
 void SoundManager::SurviveOrLeave() {
-    if (eng::Engine::Get().FindGameObjectsWithTag(Tag).size() < 2)
+    if (eng::Engine::Get().FindGameObjectsWithTag(Tag).size() < 2) {
         eng::Engine::Get().DontDestroyOnLoad(gameObject());
-    else
-        eng::Destroy(&gameObject());
+        return;
+    }
+    eng::Destroy(&gameObject());
+    SoundManager* survivor = instance.Get();
+    if (finalScene && survivor && survivor != this) survivor->PlayFinalMusic();
 }
 
 void SoundManager::FindSources() {
@@ -138,13 +142,23 @@ void SoundManager::FindSources() {
     asMicroAnim = micro.empty() ? nullptr : micro.front();
 }
 
-void SoundManager::MenuPresent(eng::Component& menuController) { menuController_ = &menuController; }
+// A manager that comes back to the menu from a level holds its music there, as one starting up in
+// the menu does, so the menu's own music is heard alone; the next level brings it back.
+void SoundManager::MenuPresent(eng::Component& menuController) {
+    menuController_ = &menuController;
+    if (SoundManager* manager = instance.Get()) manager->HoldMusic();
+}
+
+void SoundManager::HoldMusic() {
+    for (const Source& music : {asMusic, asMusicFinal})
+        if (eng::AudioSource* source = music.Get()) source->Pause();
+    pauseMusic = true;
+}
 
 void SoundManager::Start() {
     PlayMusic();
     MusicUpdate();
-    if (menuController_.Get())
-        if (eng::AudioSource* music = asMusic.Get()) music->Pause();
+    if (menuController_.Get()) HoldMusic();
     if (finalScene) PlayFinalMusic();
 }
 

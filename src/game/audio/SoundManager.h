@@ -51,8 +51,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    // The main menu's controller says it is in the scene, at its creation: a manager starting
-    // up in that scene holds the level music paused until the first level lowers it.
+    // The main menu's controller says it is in the scene, at its creation: the manager, starting
+    // up there or back from a level, holds its music paused until the next level lowers it.
     static void MenuPresent(eng::Component& menuController);
 
     // One-shot effects, each on its own source.
@@ -110,6 +110,7 @@ public:
 private:
     static bool SoundOn();
     void SurviveOrLeave();
+    void HoldMusic();
     void FindSources();
     // Volume and pitch, or 0 and 0 with the sound off.
     static void Loudness(eng::AudioSource& source, float volume, float pitch);

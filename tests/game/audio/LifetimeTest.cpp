@@ -1,5 +1,6 @@
 // One manager for the whole run: the first outlives its scene, and the copy a later scene brings
-// leaves without taking over or restarting anything.
+// leaves without taking over or restarting anything; what that copy was there for (the finale's
+// music, the menu's quiet) the survivor does.
 #include "game/audio/SoundRig.h"
 
 #include "game/audio/SoundManager.h"
@@ -12,8 +13,9 @@ class Lifetime : public SoundRig {
 protected:
     Lifetime() {
         WriteScene("First");
-        // A later scene's copy would start the finale music if it ever got going.
         WriteScene("Second", {.finalScene = true});
+        WriteScene("Level");
+        WriteScene("Menu", {.menu = true});
     }
     void ChangeScene(const std::string& name) {
         engine().scenes().LoadScene(name);
@@ -30,8 +32,8 @@ TEST_F(Lifetime, TheFirstManagerOutlivesItsSceneAndALaterCopyLeaves) {
     const float musicTime = Source(0, 0).time();
     ASSERT_GT(musicTime, 0.5f);
 
-    ChangeScene("Second");
-    EXPECT_EQ(engine().scenes().activeSceneName(), "Second");
+    ChangeScene("Level");
+    EXPECT_EQ(engine().scenes().activeSceneName(), "Level");
     EXPECT_EQ(&manager(), first);
     EXPECT_EQ(Managers(), 1u);
     EXPECT_EQ(engine().FindGameObjectsWithTag(audio::SoundManager::Tag).size(), 1u);
@@ -41,34 +43,51 @@ TEST_F(Lifetime, TheFirstManagerOutlivesItsSceneAndALaterCopyLeaves) {
     EXPECT_TRUE(PlaysOf("finalMusic").empty());
 }
 
-TEST_F(Lifetime, TheSurvivorKeepsServingSceneAfterScene) {
+// Reaching the finale from the levels, its copy leaves at once; the survivor starts the finale
+// music the copy would have started, over the level music as a finale opened first has it.
+TEST_F(Lifetime, TheFinalesCopyHasTheSurvivorStartTheFinaleMusic) {
     Load("First");
-    runner.RunFrame();
-    audio::SoundManager* first = &manager();
-    for (const char* scene : {"Second", "First", "Second"}) {
-        SCOPED_TRACE(scene);
-        ChangeScene(scene);
-        EXPECT_EQ(&manager(), first);
-        EXPECT_EQ(Managers(), 1u);
-        Call("Colectables");
-        runner.RunFrame();
-        EXPECT_TRUE(Source(2, 0).isPlaying());
-    }
+    RunSeconds(1);
+    ASSERT_TRUE(PlaysOf("finalMusic").empty());
+    ChangeScene("Second");
+    const auto plays = PlaysOf("finalMusic");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].loop);
+    EXPECT_FLOAT_EQ(plays[0].volume, Value("flVolFinalMusic"));
+    EXPECT_TRUE(Source(0, 1).isPlaying());
+    EXPECT_TRUE(Source(0, 0).isPlaying());
+    EXPECT_EQ(PlaysOf("music").size(), 1u);
+    EXPECT_EQ(Managers(), 1u);
 }
 
-// A manager removed by hand leaves the place free: the next scene's copy takes it and survives.
-TEST_F(Lifetime, ACopyTakesOverWhenTheRegisteredManagerIsGone) {
+// Back in the menu from a level or the finale, neither tune plays over the menu's own music; the
+// next level's start lowers the music back in where it stopped.
+class BackInTheMenu : public Lifetime, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BackInTheMenu, TheMusicIsHeldUntilTheNextLevelBringsItBack) {
     Load("First");
+    Call("DownVolMusic", Flag(false));
+    RunSeconds(1);
+    ChangeScene(GetParam());
+    ChangeScene("Menu");
+    const float heldAt = Source(0, 0).time();
+    RunSeconds(1);
+    EXPECT_FALSE(Source(0, 0).isPlaying());
+    EXPECT_FALSE(Source(0, 1).isPlaying());
+    EXPECT_FLOAT_EQ(Source(0, 0).time(), heldAt);
+    EXPECT_TRUE(manager().pauseMusic);
+
+    ChangeScene("Level");
+    Call("DownVolMusic", Flag(false));
     runner.RunFrame();
-    engine().DestroyNow(manager().gameObject());
-    ChangeScene("Second");
-    ASSERT_EQ(Managers(), 1u);
-    audio::SoundManager* second = &manager();
-    EXPECT_TRUE(second->finalScene);
-    EXPECT_EQ(PlaysOf("finalMusic").size(), 1u);
-    ChangeScene("First");
-    EXPECT_EQ(&manager(), second);
+    EXPECT_TRUE(Source(0, 0).isPlaying());
+    EXPECT_GT(Source(0, 0).time(), heldAt);
+    EXPECT_FALSE(manager().pauseMusic);
+    EXPECT_EQ(PlaysOf("music").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(From, BackInTheMenu, ::testing::Values("Level", "Second"),
+                         [](const auto& info) { return std::string(info.param) == "Level" ? "ALevel" : "TheFinale"; });
 
 struct MicroAnimCase {
     const char* name;

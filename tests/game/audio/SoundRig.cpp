@@ -101,6 +101,10 @@ void SoundRig::WriteRecords() {
 }
 
 void SoundRig::WriteScene(const std::string& name, const SceneOptions& options) {
+    WriteSceneWith(name, options, eng::Json::array());
+}
+
+void SoundRig::WriteSceneWith(const std::string& name, const SceneOptions& options, const eng::Json& moreObjects) {
     eng::Json children = eng::Json::array();
     for (size_t child = 0; child < SourcesPerChild.size(); ++child) {
         const eng::Json sources(static_cast<size_t>(SourcesPerChild[child]), {{"playOnAwake", false}});
@@ -117,6 +121,8 @@ void SoundRig::WriteScene(const std::string& name, const SceneOptions& options) 
                            {"mySoPlayer", "records/skin.json"},
                            {"finalScene", options.finalScene}}}}},
                        {"children", children}});
+    if (options.menu) objects.push_back({{"name", "SceneMenu"}, {"components", {{"SceneMenuScenes", eng::Json::object()}}}});
+    for (const eng::Json& object : moreObjects) objects.push_back(object);
     std::filesystem::create_directories(content / "scenes");
     TempDir::WriteFile(content / "scenes" / (name + ".json"), eng::Json{{"objects", objects}}.dump());
     engine().scenes().Configure(content.Path());

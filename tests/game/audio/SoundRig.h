@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/Json.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/LogCapture.h"
 #include "engine/io/TempDir.h"
@@ -38,6 +39,7 @@ extern const std::vector<EffectCase> Effects;
 struct SceneOptions {
     bool finalScene = false;
     bool microAnimObject = false; // an active "MicroAnimSfx" object before the manager
+    bool menu = false;            // the main menu's controller after the manager
 };
 
 class SoundRig : public ::testing::Test {
@@ -54,6 +56,8 @@ protected:
     eng::Engine& engine() { return runner.engine(); }
     // Writes scenes/<name>.json; the scene loads with LoadNow, or through a scene change.
     void WriteScene(const std::string& name, const SceneOptions& options = {});
+    // The same scene with more objects after the manager.
+    void WriteSceneWith(const std::string& name, const SceneOptions& options, const eng::Json& moreObjects);
     void Load(const std::string& name);
     void RunSeconds(float seconds);
 
@@ -77,8 +81,9 @@ protected:
     eng::LogCapture log;
     eng::HeadlessRunner runner;
 
-private:
     void WriteClip(const std::string& name, float seconds);
+
+private:
     void WriteRecords();
     std::map<std::string, float> values_;
 };
