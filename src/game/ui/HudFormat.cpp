@@ -52,4 +52,10 @@ std::string HudFormat::OverlayDifference(float seconds) {
     return "+" + std::to_string(hundredths / 100 % 60) + "." + TwoDigits(static_cast<int>(hundredths % 100));
 }
 
+std::string HudFormat::CompetitionClock(float minute, float seconds) {
+    const long minutes = std::lround(minute);
+    return (minutes <= 9 ? "0" : "") + std::to_string(minutes) + ":" +
+           TwoDigits(static_cast<int>(eng::RoundHalfEven(seconds)));
+}
+
 } // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 // How the HUD writes its numbers and words: the countdown, the ticking clock's pitch, the
-// developer overlay's times and the exit question.
+// developer overlay's times, the time competition's clock and the exit question.
 #include <optional>
 #include <string>
 
@@ -15,6 +15,9 @@ struct HudFormat {
     static std::string OverlayTime(float seconds);
     // "+s.hh": the seconds part without leading zero and two digits of hundredths.
     static std::string OverlayDifference(float seconds);
+    // "mm:ss" of the time competition: whole minutes with a leading zero below 10 and no limit
+    // above; the seconds to the nearest whole, at least two digits. 3 min 7.6 s is "03:08".
+    static std::string CompetitionClock(float minute, float seconds);
 };
 
 } // namespace ui
