@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     auto* image = app.add_option("--level-image", options.levelImage, "Level image to play on the shared level base")
                       ->check(CLI::ExistingFile);
     scene->excludes(image);
+    app.add_flag("--hard", options.hard, "Play in hard mode, as with the difficulty switched to hard in the settings");
     app.add_option("--swipes", script, "Script: U D L R swipes, tap:PATH, wait:SECONDS");
     app.add_option("--frames", options.extraFrames, "Frames to run after the script")
         ->check(CLI::Range(0, sim::MaxExtraFrames));

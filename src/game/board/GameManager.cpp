@@ -202,6 +202,11 @@ void GameManager::ActiveHardObjects() {
     for (const eng::Handle<eng::GameObject>& object : objectsActive) SetActive(object, record->dificuty == 1);
 }
 
+void GameManager::AddObjectsActive(const std::vector<eng::Handle<eng::GameObject>>& objects) {
+    objectsActive.insert(objectsActive.end(), objects.begin(), objects.end());
+    ActiveHardObjects();
+}
+
 // ---- mud and coins ----------------------------------------------------------------------------
 
 void GameManager::SumOfMud() { ++allMudInGame; }

@@ -91,6 +91,9 @@ public:
     void StartBaterry();
     void LoadStringsPlay();
     void ActiveHardObjects();
+    // Objects of hard mode that the board brings (the drawing marks them): they join objectsActive
+    // and take the saved difficulty at once.
+    void AddObjectsActive(const std::vector<eng::Handle<eng::GameObject>>& objects);
 
     // Mud and coins.
     void SumOfMud();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/board/ChildIndices.h"
+#include "game/board/GameManager.h"
 #include "game/board/ObjectNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"
@@ -80,6 +81,7 @@ void LevelLoader::SetLevelObjects(const std::vector<eng::Handle<eng::GameObject>
         return below ? &below->gameObject() : nullptr;
     };
     std::vector<eng::SceneLoader::LiveOverride> overrides;
+    std::vector<eng::Handle<eng::GameObject>> hardOnly;
     for (const LevelObjects::Entry& entry : levelObjects->cells) {
         const std::string place = LevelObjects::CellPathText(entry.x, entry.z, entry.object);
         eng::GameObject* object = objectAt(entry.x, entry.z, entry.object);
@@ -88,7 +90,10 @@ void LevelLoader::SetLevelObjects(const std::vector<eng::Handle<eng::GameObject>
             return;
         }
         overrides.push_back({object, &entry.overrides, place});
+        if (entry.hardOnly) hardOnly.emplace_back(object);
     }
+    if (GameManager* manager = GameManager::instance.Get(); manager && !hardOnly.empty())
+        manager->AddObjectsActive(hardOnly);
     try {
         eng::SceneLoader::ApplyOverrides(eng::Engine::Get(), "the level's objects", overrides,
                                          [&](std::string_view path) -> eng::GameObject* {

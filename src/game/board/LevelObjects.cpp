@@ -43,7 +43,7 @@ LevelObjects LevelObjects::Read(const eng::Json& file, eng::LoadContext& ctx) {
     for (size_t i = 0; i < cells->size(); ++i) {
         ctx.key = eng::ItemKey("cells", i);
         const eng::Json& item = (*cells)[i];
-        eng::CheckKeys(item, {"cell", "object", "components"}, ctx);
+        eng::CheckKeys(item, {"cell", "object", "hardOnly", "components"}, ctx);
         Entry entry;
         const auto cell = item.find("cell");
         if (cell == item.end() || !cell->is_array() || cell->size() != 2) ctx.Fail("every entry needs a \"cell\": [column, row]");
@@ -52,6 +52,10 @@ LevelObjects LevelObjects::Read(const eng::Json& file, eng::LoadContext& ctx) {
         if (const auto object = item.find("object"); object != item.end()) {
             if (!object->is_string()) ctx.Fail("\"object\" is a path below the tile");
             entry.object = object->get<std::string>();
+        }
+        if (const auto hard = item.find("hardOnly"); hard != item.end()) {
+            if (!hard->is_boolean()) ctx.Fail("\"hardOnly\" is true or false");
+            entry.hardOnly = hard->get<bool>();
         }
         const auto components = item.find("components");
         if (components == item.end()) ctx.Fail("every entry needs its \"components\"");

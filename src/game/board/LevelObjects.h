@@ -6,7 +6,8 @@
 //   {"cells": [{"cell": [4, 2], "object": "Box", "components": {"Portal": {"broPortal": "@1,5"}}}]}
 //
 // "cell" is (column, row from the bottom), "object" an optional path below the tile, and the
-// components are read as a scene file's override entry reads them. In a reference, "@x,z" names
+// components are read as a scene file's override entry reads them. "hardOnly": true puts the
+// object among the level manager's objects of hard mode. In a reference, "@x,z" names
 // the tile on that cell and "@x,z/Exit" an object below it.
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ public:
         int x = 0;
         int z = 0;
         std::string object;
+        bool hardOnly = false;
         eng::Json overrides; // {"components": {...}}
     };
     std::vector<Entry> cells;

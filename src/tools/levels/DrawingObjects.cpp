@@ -150,7 +150,7 @@ struct Entries {
     std::map<EntryKey, size_t> indexOf;
     OrderedJson list = OrderedJson::array();
 
-    OrderedJson& At(int x, int z, const std::string& object) {
+    OrderedJson& EntryAt(int x, int z, const std::string& object) {
         const auto [it, added] = indexOf.try_emplace({x, z, object}, list.size());
         if (added) {
             OrderedJson entry = {{"cell", {x, z}}};
@@ -158,9 +158,23 @@ struct Entries {
             entry["components"] = OrderedJson::object();
             list.push_back(std::move(entry));
         }
-        return list[it->second]["components"];
+        return list[it->second];
     }
+    OrderedJson& At(int x, int z, const std::string& object) { return EntryAt(x, z, object)["components"]; }
 };
+
+// "hard" in place of a component: what the target names is there in hard mode only.
+constexpr std::string_view HardOnlyWord = "hard";
+
+void MarkHardOnly(const CellTarget& target, const std::string& object, std::string_view rest, Entries& entries) {
+    SkipSpaces(rest);
+    if (!rest.empty()) throw Failure{"nothing follows hard, not '" + std::string(TakeToken(rest, false)) + "'"};
+    for (const auto& cell : target.cells) {
+        OrderedJson& entry = entries.EntryAt(cell.first, cell.second, object);
+        if (entry.contains("hardOnly")) throw Failure{CellText(cell) + " is marked hard on an earlier line too"};
+        entry["hardOnly"] = true;
+    }
+}
 
 void ReadLine(std::string_view rest, const Board& board, Entries& entries) {
     SkipSpaces(rest);
@@ -170,6 +184,7 @@ void ReadLine(std::string_view rest, const Board& board, Entries& entries) {
     SkipSpaces(rest);
     const std::string type(TakeToken(rest, false));
     if (type.empty()) throw Failure{"expected a component type after the cell"};
+    if (type == HardOnlyWord) return MarkHardOnly(target, object, rest, entries);
     OrderedJson fields = OrderedJson::object();
     for (SkipSpaces(rest); !rest.empty(); SkipSpaces(rest)) {
         const size_t equals = rest.find('=');

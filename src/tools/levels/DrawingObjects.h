@@ -10,7 +10,8 @@
 // counted from the bottom left, then /a/path below the tile if the component sits there. Then the
 // component type, then field=value pairs. A value is a number, true, false, a word or "text" (both
 // strings), a [list] of values, or a cell reference: @A (the one cell drawn with A), @(3,1),
-// either with /path below the tile and :Type for a component there.
+// either with /path below the tile and :Type for a component there. The word hard in place of the
+// component marks what the target names as there in hard mode only: "(3,1)/SawHandler hard".
 #include <optional>
 #include <string>
 #include <string_view>

@@ -25,6 +25,12 @@ constexpr PaletteSlot Slots[] = {
     {"amarelo7_00", CellKind::Mud, false, false},          // the buff on a mud square: only gates feel it
     {"azul10_00", CellKind::Empty, false, false, false},   // the waterfall, with its hay bale
     {"azul7_00", CellKind::Empty, false, false, false},    // more of the waterfall's water
+    {"azul4_00", CellKind::Wall, false, false, false},  // a cannon firing saws north
+    {"azul3_00", CellKind::Wall, false, false, false},  // a cannon firing saws south
+    {"azul2_00", CellKind::Wall, false, false, false},  // a cannon firing saws east
+    {"azul1_00", CellKind::Wall, false, false, false},  // a cannon firing saws west
+    {"azul6_00", CellKind::Wall, false, false},         // a saw reflector: to a slide, a wall
+    {"azul10_03", CellKind::Mud, false, false, false},  // a path saw, running its loop from a mud square
     {"branco", CellKind::Empty, false, false},
     {board::ColorTable::NullReferenceName, CellKind::Empty, false, false},
 };

@@ -221,6 +221,12 @@ private:
     bool set_;
 };
 
+// The record has been read and nothing has started yet: the level starts as a player in hard mode
+// finds it, and a save during the run keeps the difficulty.
+void PlayHard() {
+    if (data::JsonLoad* record = data::JsonLoad::instance.Get()) record->valores.dificuty = 1;
+}
+
 SimResult Report(const std::string& scene) {
     SimResult r;
     r.scene = scene;
@@ -288,6 +294,7 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
     }
     if (std::optional<std::string> loadError = LoadLevel(*runner, scene, options.levelImage))
         return failedLoad(std::move(*loadError));
+    if (options.hard) PlayHard();
     Driver driver(*runner, options, shown);
     const std::optional<std::string> playError = driver.Play();
     runner->engine().ApplicationQuit();

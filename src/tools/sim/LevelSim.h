@@ -26,6 +26,7 @@ struct SimOptions {
     std::filesystem::path levelImage;     // a level image played on the shared level base;
                                           // neither: the scene the game starts with
     std::vector<Step> script;
+    bool hard = false;                    // hard mode: the saved difficulty is 1 before the level starts
     int extraFrames = 0;                  // frames to run after the script
     float frameTime = 1.0f / 60.0f;
     int settleLimit = 100000;             // frames a step may take before the run is stuck

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/mechanics/StickyBoxBehaviour.h"
 #include "game/mechanics/StickyBoxHandler.h"
-#include "game/mechanics/StickyBoxRoute.h"
+#include "game/mechanics/WaypointRoute.h"
 #include "game/mechanics/StickyFaces.h"
 
 namespace test {
@@ -142,7 +142,7 @@ TEST_F(StickyBoxTest, ABoxRestsAtEachWaypointAndTravelsTheLoopBackToItsStart) {
 // A level's drawing names the cells of the loop; the route puts the markers there.
 TEST_F(StickyBoxTest, ARouteOfCellsBecomesTheLoopOfWaypoints) {
     StickyBoxBehaviour& box = AddBox({1, 0, 1}, {});
-    auto& route = box.transform().parent()->gameObject().AddComponent<mechanics::StickyBoxRoute>();
+    auto& route = box.transform().parent()->gameObject().AddComponent<mechanics::WaypointRoute>();
     route.waypoints = {&AddBlock({4, 0, 1}, "Untagged", "Floor"), &AddBlock({4, 0, 3}, "Untagged", "Floor")};
     Start({6, 0, 6});
     EXPECT_EQ(box._handler->positionsList, (std::vector<Vec3>{{1, 0, 1}, {4, 0, 1}, {4, 0, 3}}));

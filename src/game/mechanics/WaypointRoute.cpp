@@ -1,13 +1,13 @@
-#include "game/mechanics/StickyBoxRoute.h"
+#include "game/mechanics/WaypointRoute.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace mechanics {
 
-MUD_COMPONENT(StickyBoxRoute) { t.Field("waypoints", &StickyBoxRoute::waypoints); }
+MUD_COMPONENT(WaypointRoute) { t.Field("waypoints", &WaypointRoute::waypoints); }
 
-void StickyBoxRoute::Awake() {
+void WaypointRoute::Awake() {
     for (const eng::Handle<eng::GameObject>& waypoint : waypoints) {
         const eng::GameObject* cell = waypoint.Get();
         if (!cell) continue;
