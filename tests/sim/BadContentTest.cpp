@@ -51,7 +51,7 @@ std::string LevelLoaderWith(const std::string& fields) {
 }
 
 const eng::Rgba Mud{140, 140, 140, 255};
-const eng::Rgba EmptySlot{0, 0, 35, 255}; // a colour of the palette whose slot the level base leaves empty
+const eng::Rgba EmptySlot{35, 0, 35, 255}; // a colour of the palette whose slot the level base leaves empty
 
 // A PNG file's bytes: a walled board with one start cell, in the given colour elsewhere.
 std::string BoardPng(int side, eng::Rgba inside) {
@@ -133,7 +133,7 @@ const BadContent Cases[] = {
      Broken, "Level", "LevelLoader.levelTexture", "not a PNG image"},
     {"ImageUsingAnEmptySlot",
      {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/blue.png"})")}, {"levels/blue.png", BoardPng(5, EmptySlot)}},
-     Broken, "Level", "LevelLoader.azul1_00", "the level image uses this colour slot but it holds no template"},
+     Broken, "Level", "LevelLoader.roxo1_00", "the level image uses this colour slot but it holds no template"},
     {"ImageLargerThanAnyLevel",
      {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/huge.png"})")}, {"levels/huge.png", BoardPng(300, Mud)}},
      Broken, "Level", "LevelLoader.levelTexture", "300 x 300 pixels; a level is at most 256 x 256"},

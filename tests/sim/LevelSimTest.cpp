@@ -38,7 +38,7 @@ TEST_P(ShippedLevel, TheSameScriptTwiceEndsTheSameWay) {
     EXPECT_EQ(a.dump(), b.dump());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values("1A", "1B", "1C", "2A", "2B", "2C", "3A", "3B", "3C", "4A", "4B", "4C", "5A", "5B", "5C", "6A", "6B", "6C", "7A", "7B", "7C", "8A", "8B", "8C", "9A", "9B", "9C"));
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Values("1A", "1B", "1C", "2A", "2B", "2C", "3A", "3B", "3C", "4A", "4B", "4C", "5A", "5B", "5C", "6A", "6B", "6C", "7A", "7B", "7C", "8A", "8B", "8C", "9A", "9B", "9C", "11A", "11B", "11C"));
 
 TEST(LevelSim, WinningTheThirdSubLevelRaisesTheSavedLevelOnDisk) {
     sim::ScratchDir data;
@@ -105,7 +105,7 @@ protected:
                 image.At(i, j) = c == '#' ? eng::Rgba{0, 0, 0, 255}
                                : c == 'S' ? eng::Rgba{0, 255, 0, 255}
                                : c == '.' ? eng::Rgba{140, 140, 140, 255}
-                                          : eng::Rgba{0, 0, 35, 255}; // a slot the base leaves empty
+                                          : eng::Rgba{35, 0, 35, 255}; // a slot the base leaves empty
             }
         const fs::path file = dir.path() / "board.png";
         EXPECT_TRUE(eng::WritePng(file, image));
@@ -139,7 +139,7 @@ TEST_F(LevelImage, IsRefusedWithAReasonWhenItCannotBePlayed) {
     const Case cases[] = {
         {{"#####", "#...#", "#####"}, "exactly one start cell"},
         {{"#####", "#S.S#", "#####"}, "exactly one start cell"},
-        {{"#####", "#S.x#", "#####"}, "uses the colour slot 'azul1_00', for which base/level holds no template"},
+        {{"#####", "#S.x#", "#####"}, "uses the colour slot 'roxo1_00', for which base/level holds no template"},
         {{"S"}, "the board is not enclosed"},
         {{"#####", "#S...", "#####"}, "the board is not enclosed"},
         {{"#.###", "#S..#", "#####"}, "the board is not enclosed"},
