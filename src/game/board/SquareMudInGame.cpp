@@ -1,12 +1,12 @@
 #include "game/board/SquareMudInGame.h"
 
+#include "game/audio/Haptics.h"
 #include "game/board/ChildIndices.h"
 #include "game/board/CoinCollectable.h"
 #include "game/board/GameManager.h"
 #include "game/board/ObjectNames.h"
 #include "game/board/Tags.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/device/Vibration.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/shop/SOPlayer.h"
@@ -48,7 +48,7 @@ void SquareMudInGame::OnTriggerEnter(eng::Collider& other) {
         GameManager* manager = GameManager::instance.Get();
         if (manager) manager->SetLastSquadWinGame(transform().position());
         if (CoinCollectable* coin = myColect.Get()) coin->Collect();
-        eng::Vibration::Vibrate(manager ? manager->valorVibration : 0);
+        audio::Haptics::Pulse(manager ? manager->valorVibration : 0);
         Paint();
     } else if (visitor.CompareTag(Tag::Wall)) {
         Paint();

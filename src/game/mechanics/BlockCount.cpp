@@ -1,5 +1,6 @@
 #include "game/mechanics/BlockCount.h"
 
+#include "game/audio/Haptics.h"
 #include "game/audio/SoundManager.h"
 #include "game/board/ObjectNames.h"
 #include "game/board/PlayerControl.h"
@@ -7,7 +8,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/device/Vibration.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/data/JsonLoad.h"
@@ -93,7 +93,7 @@ void BlockCount::CollisionBlock(bool blockA) {
     blockMetod = false;
     blockUpdate = true;
     const data::JsonLoad* record = data::JsonLoad::instance.Get();
-    eng::Vibration::Vibrate(record && record->valores.vibrationActive ? GatePulseMilliseconds : 0);
+    audio::Haptics::Pulse(record && record->valores.vibrationActive ? GatePulseMilliseconds : 0);
     if (eng::Animator* anim = myAnim.Get()) anim->Play(blockA ? "BlockGateB" : "BlockGateA");
     DeathBlock();
     if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->GateSound();

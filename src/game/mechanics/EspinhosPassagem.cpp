@@ -1,12 +1,12 @@
 #include "game/mechanics/EspinhosPassagem.h"
 
+#include "game/audio/Haptics.h"
 #include "game/audio/SoundManager.h"
 #include "game/board/GameManager.h"
 #include "game/board/Tags.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/device/Vibration.h"
 #include "engine/physics/Collider.h"
 
 namespace mechanics {
@@ -69,7 +69,7 @@ void EspinhosPassagem::SpikeDown() {
 
 void EspinhosPassagem::VibrationPreSpyke() {
     const board::GameManager* manager = board::GameManager::instance.Get();
-    eng::Vibration::Vibrate(manager ? manager->valorVibration : 0);
+    audio::Haptics::Pulse(manager ? manager->valorVibration : 0);
 }
 
 void EspinhosPassagem::Play(const char* state) {

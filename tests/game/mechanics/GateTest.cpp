@@ -122,8 +122,8 @@ TEST_F(GateTest, WithTheBuffTheAnimalBreaksThroughAndUsesTheBuffUp) {
         EXPECT_EQ(anim->CurrentState(), c.animation) << label;
         EXPECT_FALSE(animal.activeBuff);
         EXPECT_FALSE(animal.myFireTrail->activeSelf());
-        ASSERT_EQ(eng::Vibration::Requests().size(), 1u) << label;
-        EXPECT_EQ(eng::Vibration::Requests()[0], c.pulse);
+        EXPECT_EQ(eng::Vibration::Requests(), c.pulse ? std::vector<int64_t>{c.pulse} : std::vector<int64_t>{})
+            << label << ": vibration switched off asks for no pulse";
         EXPECT_FALSE(gate->otherBoxCollider->enabled());
         EXPECT_FALSE(gate->bxCol->enabled());
 

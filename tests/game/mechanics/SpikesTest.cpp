@@ -110,8 +110,8 @@ TEST_F(SpikesTest, TheWarningPulseFollowsTheVibrationSetting) {
         manager->valorVibration = length;
         eng::Vibration::ClearRequests();
         spikes.VibrationPreSpyke();
-        ASSERT_EQ(eng::Vibration::Requests().size(), 1u);
-        EXPECT_EQ(eng::Vibration::Requests()[0], length);
+        EXPECT_EQ(eng::Vibration::Requests(), length ? std::vector<int64_t>{length} : std::vector<int64_t>{})
+            << "vibration switched off asks for no pulse";
     }
 }
 

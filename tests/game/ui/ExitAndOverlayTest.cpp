@@ -81,6 +81,20 @@ TEST(DeveloperOverlay, StaysHiddenUnlessTheSceneSwitchesItOn) {
     EXPECT_TRUE(level.log.Contains(eng::LogLevel::Debug, "hello"));
 }
 
+// The overlay's vibration panel: a tester steps the two pulse lengths with its buttons.
+TEST(DeveloperOverlay, CarriesTheVibrationPanel) {
+    HudLevel level("1A", Overlay(true));
+    const std::string panel = "Canvas/DebugScreen/Tools/Vibration/";
+    EXPECT_EQ(level.TextAt(panel + "Walking/txMs"), "30");
+    EXPECT_EQ(level.TextAt(panel + "FenceDoor/txMs"), "60");
+    level.Tap(panel + "Walking/btMore");
+    level.Tap(panel + "FenceDoor/btLess");
+    level.Tap(panel + "FenceDoor/btLess");
+    EXPECT_EQ(level.TextAt(panel + "Walking/txMs"), "40");
+    EXPECT_EQ(level.TextAt(panel + "FenceDoor/txMs"), "40");
+    EXPECT_EQ(level.Hud().debugMessages.size(), 5u) << "the panel is no message row";
+}
+
 TEST(DeveloperOverlay, ShowsThePhysicsRateAndTheNewestMessagesOnTop) {
     HudLevel level("1A", Overlay(true));
     EXPECT_TRUE(level.Shown("Canvas/DebugScreen"));
