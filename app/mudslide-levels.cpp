@@ -19,7 +19,7 @@
 #include "tools/levels/ScriptReplay.h"
 #include "tools/levels/SolveReport.h"
 #include "tools/sim/SimReplay.h"
-#include "VerboseFlag.h"
+#include "ProgramFlags.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ void AddBounds(CLI::App& command, SolveOptions& options) {
 int main(int argc, char** argv) {
     CLI::App app{"Level tools: compile drawings; solve, draw, check and record level images"};
     app.require_subcommand(1);
-    AddVerboseFlag(app);
+    AddProgramFlags(app, "mudslide-levels");
     app.fallthrough(); // so --verbose may come after the command too
     SolveOptions options;
     fs::path input;

@@ -12,7 +12,7 @@
 #include "engine/core/Json.h"
 #include "tools/sim/LevelSim.h"
 #include "tools/sim/ScratchDir.h"
-#include "VerboseFlag.h"
+#include "ProgramFlags.h"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, sim::MaxExtraFrames));
     app.add_option("--dt", options.frameTime, "Frame time in seconds")
         ->check(CLI::Range(sim::MinFrameTime, sim::MaxFrameTime));
-    AddVerboseFlag(app);
+    AddProgramFlags(app, "mudslide-sim");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

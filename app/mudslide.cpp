@@ -16,7 +16,7 @@
 #include "engine/io/DataDir.h"
 #include "engine/io/Files.h"
 #include "game/board/Settled.h"
-#include "VerboseFlag.h"
+#include "ProgramFlags.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     app.add_option("--cjk-font", options.cjkFont, "Font file for Chinese texts")->check(CLI::ExistingFile);
     app.add_flag("--stats", options.stats, "Measure frame times (simulation + drawing) and print them");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 switches)");
-    AddVerboseFlag(app);
+    AddProgramFlags(app, "mudslide");
     CLI11_PARSE(app, argc, argv);
 
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {

@@ -8,5 +8,7 @@ namespace test {
 
 std::filesystem::path SourceDir();
 std::filesystem::path BuildDir();
+// The cmake that configured the build, to install it.
+std::filesystem::path CMakeProgram();
 
 }  // namespace test

@@ -14,9 +14,9 @@ set_tests_properties(sim_verbose PROPERTIES
 if(TARGET window_tests AND TARGET mudslide)
   add_dependencies(window_tests mudslide)
 endif()
-# The simulator's tests run the simulator program too.
+# The simulator's tests run the simulator program too, and install all three.
 if(TARGET sim_tests)
-  add_dependencies(sim_tests mudslide-sim)
+  add_dependencies(sim_tests ${MUD_PROGRAMS})
 endif()
 # Without a scene the simulator starts where the game does: in the menu.
 add_test(NAME sim_starts_in_menu COMMAND mudslide-sim --content ${CMAKE_SOURCE_DIR}/content)

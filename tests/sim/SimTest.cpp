@@ -55,8 +55,12 @@ std::string WornInTheLevel(const std::filesystem::path& dataDir) {
 ProgramRun Simulate(const std::string& arguments, const std::filesystem::path& tempDir) {
     const std::filesystem::path program = test::BuildDir() / "mudslide-sim";
     const std::string environment = tempDir.empty() ? "" : "TMPDIR='" + tempDir.string() + "' ";
+    return RunCommand(environment + program.string() + " " + arguments);
+}
+
+ProgramRun RunCommand(const std::string& command) {
     ProgramRun run;
-    FILE* pipe = ::popen((environment + program.string() + " " + arguments + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);

@@ -32,5 +32,7 @@ struct ProgramRun {
 // Runs mudslide-sim with the arguments (quoted for the shell by the caller), its temporary folder
 // in tempDir when given.
 ProgramRun Simulate(const std::string& arguments, const std::filesystem::path& tempDir = {});
+// Runs a shell command line; what it prints on stderr is dropped.
+ProgramRun RunCommand(const std::string& command);
 
 } // namespace test

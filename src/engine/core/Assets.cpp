@@ -18,9 +18,21 @@ std::map<std::type_index, Assets::Loader>& loaders() {
     return table;
 }
 
+// An installed program keeps its content in PREFIX/share/mudslide beside PREFIX/bin, found from
+// where the program is, so that a prefix moved elsewhere still works. A program of the build tree
+// has none there and reads the tree's content.
+std::filesystem::path InstalledContent() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path content = program.parent_path().parent_path() / "share" / "mudslide";
+    return std::filesystem::is_directory(content / "scenes", error) ? content : std::filesystem::path();
+}
+
 std::filesystem::path& contentDir() {
     static std::filesystem::path dir = [] {
         if (const char* env = std::getenv("MUD_CONTENT"); env && *env) return std::filesystem::path(env);
+        if (std::filesystem::path installed = InstalledContent(); !installed.empty()) return installed;
         return std::filesystem::path(MUD_SOURCE_DIR) / "content";
     }();
     return dir;

@@ -21,7 +21,8 @@ public:
     using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& path)>;
     static bool RegisterLoader(std::type_index type, Loader loader);
 
-    // The content folder: set by the programs; defaults to $MUD_CONTENT, else the source tree's.
+    // The content folder: set by the programs; defaults to $MUD_CONTENT, else an installed
+    // program's own (PREFIX/share/mudslide beside PREFIX/bin), else the source tree's.
     static void SetContentDir(const std::filesystem::path& dir);
     static const std::filesystem::path& ContentDir();
     // Content paths are relative and stay inside the content folder: no "..", nothing absolute.
