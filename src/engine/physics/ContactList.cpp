@@ -38,6 +38,7 @@ void ContactList::Add(Collider& a, Collider& b, bool trigger, const Vec3& normal
 
 void ContactList::EndStep() {
     messages_.clear();
+    heard_.clear();
     std::sort(now_.begin(), now_.end(), Before);
     size_t i = 0, j = 0;
     while (i < now_.size() || j < before_.size()) {
@@ -57,13 +58,16 @@ void ContactList::EndStep() {
 }
 
 void ContactList::Queue(const Pair& pair, Kind kind) {
-    QueueOne(*pair.a, *pair.b, pair, kind, pair.normal);
-    QueueOne(*pair.b, *pair.a, pair, kind, -pair.normal);
+    const auto contact = static_cast<uint32_t>(heard_.size());
+    heard_.push_back(false);
+    QueueOne(*pair.a, *pair.b, pair, kind, pair.normal, contact);
+    QueueOne(*pair.b, *pair.a, pair, kind, -pair.normal, contact);
 }
 
-void ContactList::QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal) {
+void ContactList::QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal,
+                           uint32_t contact) {
     messages_.push_back({&self, &other, self.gameObject().id(), other.gameObject().id(), self.order_, other.order_,
-                         self.switchOffs_, other.switchOffs_, kind, pair.trigger, normal});
+                         self.switchOffs_, other.switchOffs_, kind, pair.trigger, normal, contact});
 }
 
 void ContactList::Dispatch() {
@@ -75,9 +79,13 @@ void ContactList::Dispatch() {
                             (message.selfObject.Alive() && message.otherObject.Alive() &&
                              message.self->switchOffs_ == message.selfSwitchOffs &&
                              message.other->switchOffs_ == message.otherSwitchOffs);
-        if (intact) Deliver(message);
+        const bool halfHeard = heard_[message.contact] && message.selfObject.Alive() && message.otherObject.Alive();
+        if (!intact && !halfHeard) continue;
+        heard_[message.contact] = true;
+        Deliver(message);
     }
     messages_.clear();
+    heard_.clear();
 }
 
 void ContactList::Deliver(const Message& message) {

@@ -2,7 +2,8 @@
 // The pairs of colliders in contact, kept from one physics step to the next, and the messages
 // their changes raise. A step's messages are delivered in a stable order: by the creation order
 // of the receiving collider, then of the other one. A message whose collider was switched off
-// earlier in the same dispatch is dropped.
+// earlier in the same dispatch is dropped, unless the other side of the same contact has already
+// heard it: a contact is one event, and both colliders hear it.
 #include <cstdint>
 #include <vector>
 
@@ -41,15 +42,17 @@ private:
         Kind kind;
         bool trigger;
         Vec3 normal; // towards self
+        uint32_t contact; // the two messages of one contact share it
     };
 
     static bool Before(const Pair& x, const Pair& y);
     void Queue(const Pair& pair, Kind kind);
-    void QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal);
+    void QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal, uint32_t contact);
     static void Deliver(const Message& message);
 
     std::vector<Pair> now_, before_;
     std::vector<Message> messages_;
+    std::vector<bool> heard_; // per contact of the step: one side has heard it
     uint64_t forgotten_ = 0; // colliders switched off (or flipped) so far
 };
 

@@ -282,7 +282,8 @@ struct OrderCase {
 class DispatchOrder : public PhysicsTest, public ::testing::WithParamInterface<OrderCase> {};
 
 // Messages go out by the receiving collider's creation order, whatever the positions; once a
-// collider is switched off, the step's messages still queued for it are dropped.
+// collider is switched off, the step's messages still queued for its other contacts are dropped,
+// while the other side of a contact that one side has heard hears it too.
 TEST_P(DispatchOrder, FollowsCreationAndDropsWhatWasSwitchedOff) {
     const OrderCase& c = GetParam();
     Box("First", Vec3(3, 0.5f, 0), Body::Static, true);
@@ -304,11 +305,12 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"NothingSwitchedOff", nullptr, nullptr,
                   {"First: TriggerEnter Mover", "Second: TriggerEnter Mover", "Mover: TriggerEnter First",
                    "Mover: TriggerEnter Second"}},
-        OrderCase{"MoverSwitchedOffByFirst", "First", "Mover", {"First: TriggerEnter Mover"}},
+        OrderCase{"MoverSwitchedOffByFirst", "First", "Mover", {"First: TriggerEnter Mover", "Mover: TriggerEnter First"}},
         OrderCase{"SecondSwitchedOffByFirst", "First", "Second",
                   {"First: TriggerEnter Mover", "Mover: TriggerEnter First"}},
         OrderCase{"FirstSwitchedOffByItself", "First", "First",
-                  {"First: TriggerEnter Mover", "Second: TriggerEnter Mover", "Mover: TriggerEnter Second"}}),
+                  {"First: TriggerEnter Mover", "Second: TriggerEnter Mover", "Mover: TriggerEnter First",
+                   "Mover: TriggerEnter Second"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -211,18 +211,29 @@ TEST_F(CannonSawTest, AWallOrAnotherSawBreaksTheSawAndTheCannonFiresItAgain) {
     }
 }
 
-// The saw kills the animal it reaches, and the level freezes with it where it struck.
-TEST_F(CannonSawTest, ASawThatReachesTheAnimalKillsIt) {
+// The saw that reaches the animal kills it and breaks, and its cannon stays silent for the rest of
+// the scene, after a revive too.
+TEST_F(CannonSawTest, ASawThatReachesTheAnimalKillsItBreaksAndSilencesItsCannon) {
+    runner.SetFrameTime(0.004f);
     AddCannon(Direction::north);
     AddAnimal({0, 0, 3});
     Begin();
     ASSERT_TRUE(RunUntilFired());
     ASSERT_TRUE(RunUntil([&] { return manager->dead; }, 3)) << "flew through the animal";
-    EXPECT_TRUE(manager->endGame);
-    const eng::Vec3 struck = SawAt();
-    EXPECT_NEAR(struck.z, 2.5f - 0.3f, 0.1f);
-    RunSeconds(1);
-    EXPECT_EQ(SawAt(), struck);
+    EXPECT_FALSE(Projectile().block);
+    EXPECT_FALSE(Projectile().reflectNoDestroy);
+    EXPECT_EQ(Saw().GetComponent<eng::Animator>()->CurrentState(), "DestroiSerra");
+    EXPECT_TRUE(Saw().GetComponent<eng::Rigidbody>()->isKinematic);
+    EXPECT_FALSE(Saw().GetComponent<eng::BoxCollider>()->enabled());
+    RunSeconds(TimeDestroy + 0.004f);
+    EXPECT_EQ(Saw().GetComponent<eng::Animator>()->CurrentState(), "activated");
+    RunSeconds(0.012f);
+    EXPECT_FALSE(Saw().activeSelf());
+    board::PlayerControl::instance->RevivePlayer();
+    RunSeconds(FireRate * 4);
+    EXPECT_FALSE(Saw().activeSelf()) << "the cannon fired again after killing the animal";
+    EXPECT_FALSE(cannon().desabledFireRate);
+    EXPECT_FALSE(Saw().GetComponent<eng::BoxCollider>()->enabled()) << "a spent saw stays harmless";
 }
 
 // A cannon fires only its pool's copies: a cycle started while every copy is out fires none, and
