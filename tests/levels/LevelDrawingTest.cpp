@@ -76,6 +76,22 @@ TEST(LevelDrawing, ObjectsSetFieldsOfTheCellsTheyName) {
               "]}\n");
 }
 
+// "hard" in place of a component marks what the target names as there in hard mode only, beside
+// whatever the other lines set on it.
+TEST(LevelDrawing, HardMarksObjectsOfHardModeOnly) {
+    const std::string text = std::string(PortalDrawing) + "objects\n"
+                                                          "B Portal direction=up\n"
+                                                          "B hard\n"
+                                                          "(1,1)/Mud hard\n";
+    std::string error;
+    const std::optional<CompiledLevel> level = LevelDrawing::Compile(text, &error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(level->objects, "{\"cells\": [\n"
+                              "  {\"cell\":[3,1],\"components\":{\"Portal\":{\"direction\":\"up\"}},\"hardOnly\":true},\n"
+                              "  {\"cell\":[1,1],\"object\":\"Mud\",\"components\":{},\"hardOnly\":true}\n"
+                              "]}\n");
+}
+
 TEST(LevelDrawing, ReportsWhereObjectsAreWrong) {
     struct Case {
         const char* objects;
@@ -97,6 +113,8 @@ TEST(LevelDrawing, ReportsWhereObjectsAreWrong) {
         {"A Portal name=\"open\n", "line 13: a text is not closed"},
         {"A? Portal a=1\n", "line 13: after the cell comes /path or a space"},
         {"A Portal a=@B?\n", "line 13: '@B?': after the cell comes /path or :Type"},
+        {"A hard now\n", "line 13: nothing follows hard, not 'now'"},
+        {"A hard\nA hard\n", "line 14: (2, 2) is marked hard on an earlier line too"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -3,6 +3,7 @@
 
 #include "game/board/ColorTable.h"
 #include "game/board/LevelLoader.h"
+#include "game/data/JsonLoad.h"
 #include "engine/core/AssetContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
@@ -151,6 +152,33 @@ TEST_F(LevelObjectsTest, CellsGetTheirFieldsBeforeTheyWake) {
     EXPECT_EQ(below->labelAtAwake, "below");
 }
 
+// A cell the drawing marks hard-only joins the level manager's objects of hard mode: in normal mode
+// it never wakes, in hard mode it stands like any other; the cells beside it are there in both.
+class LevelObjectsHard : public LevelObjectsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelObjectsHard, HardOnlyCellsAreThereInHardModeOnly) {
+    const int difficulty = GetParam();
+    eng::AssetContext ctx(engine().assets(), "levels/test.objects.json");
+    loader->levelObjects = std::make_shared<board::LevelObjects>(board::LevelObjects::Read(eng::Json::parse(R"({"cells": [
+        {"cell": [1, 0], "components": {"CellProbe": {"label": "hard"}}, "hardOnly": true},
+        {"cell": [2, 1], "object": "probe0", "components": {}, "hardOnly": true}]})"), ctx));
+    loader->levelTexture = std::make_shared<eng::Image>(Filled(3, 2, Grey50));
+    data::JsonLoad& record = AddRecord();
+    board::GameManager& manager = AddManager(1, 1);
+    Enter();
+    record.valores.dificuty = difficulty;
+    RunFrames(1);
+    const bool hard = difficulty == 1;
+    EXPECT_EQ(Tile(1 * 2 + 0).activeSelf(), hard);
+    EXPECT_EQ(ProbeAt(1, 0).labelAtAwake, hard ? "hard" : "") << "woke in normal mode";
+    EXPECT_EQ(Tile(2 * 2 + 1).transform().GetChild(0)->gameObject().activeSelf(), hard);
+    EXPECT_TRUE(Tile(2 * 2 + 1).activeSelf()) << "only the part below the tile is hard-only";
+    EXPECT_TRUE(Tile(0).activeSelf());
+    EXPECT_EQ(manager.objectsActive.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, LevelObjectsHard, ::testing::Values(0, 1));
+
 struct MissingCase {
     const char* objects;
     const char* message;
@@ -183,6 +211,7 @@ TEST_F(LevelLoaderTest, MisspeltNamesInTheObjectsFileStopTheLoad) {
         {R"({"cells": [{"cell": [0], "components": {}}]})", "cells[0]"},
         {R"({"cells": [{"cell": [0, 0]}]})", "cells[0]"},
         {R"({"cells": [{"cell": [0, 0], "components": {}, "extra": 1}]})", "cells[0].extra"},
+        {R"({"cells": [{"cell": [0, 0], "components": {}, "hardOnly": 1}]})", "cells[0]"},
         {R"({"sells": []})", "sells"},
     };
     for (const auto& c : cases) {
