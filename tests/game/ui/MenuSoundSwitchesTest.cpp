@@ -79,6 +79,22 @@ TEST_F(MenuSoundSwitches, TheEffectsSwitchSilencesTheMenuEffectsAndPlaysTheTestS
     EXPECT_EQ(Menu("MenuSfx").clip->name, "sfx-test");
 }
 
+// The menu's buttons click through the menu's own effects, so its effects switch silences them.
+TEST_F(MenuSoundSwitches, TheMenuButtonsClickThroughTheMenuEffects) {
+    for (bool effectsOn : {true, false}) {
+        SCOPED_TRACE(effectsOn);
+        if (On(EffectsSwitch) != effectsOn) {
+            ASSERT_TRUE(menu.Tap(EffectsSwitch));
+        }
+        Menu("MicroAnim").Stop();
+        ASSERT_TRUE(menu.Tap("Canvas/Main/btLevels"));
+        EXPECT_TRUE(Menu("MicroAnim").isPlaying());
+        EXPECT_EQ(Menu("MicroAnim").clip->name, "button-press");
+        EXPECT_EQ(Menu("MicroAnim").volume > 0, effectsOn);
+        ASSERT_TRUE(menu.Tap("Canvas/LevelScreen/Panel/btBack"));
+    }
+}
+
 TEST_F(MenuSoundSwitches, TheShopHasItsOwnTuneAndLeavingItBringsTheMenuMusicBack) {
     menu.RunSeconds(3);
     ASSERT_TRUE(menu.Tap("Canvas/Main/btSkins"));
