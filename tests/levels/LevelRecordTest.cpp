@@ -96,7 +96,7 @@ TEST(LevelRecord, ABoardTheSlideModelDoesNotFollowNeedsAGoldenScriptAndTheSimula
     ASSERT_TRUE(eng::WritePng(content.Levels() / "6X.png", test::ImageOf({"#######", "#S.^..#", "#######"})));
     std::string error;
     EXPECT_FALSE(LevelRecord::Record(content.Dir(), RecordRequest{"6X", "", false, 0, {}}, {}, &error));
-    EXPECT_NE(error.find("vermelho10_00, a mechanic that moves in time"), std::string::npos) << error;
+    EXPECT_NE(error.find("vermelho10_00, a mechanic or hazard that moves in time"), std::string::npos) << error;
     EXPECT_NE(error.find("write its golden script to 6X.solution"), std::string::npos) << error;
     EXPECT_FALSE(eng::files::Exists(content.Levels() / "6X.solution"));
 

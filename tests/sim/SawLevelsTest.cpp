@@ -43,6 +43,7 @@ TEST(SawLevels, EachIsWonByItsReplayAndLostByWalkingIntoASaw) {
         const char* fatal;
     } cases[] = {{"11A", false, "wait:1.3 D"},
                  {"11B", false, "wait:1.5 R"},
+                 {"11B", true, "wait:0.2 R D L U"},
                  {"11C", false, "wait:0.8 R"},
                  {"11C", true, "wait:0.2 R D L U"}};
     for (const Case& c : cases) {
@@ -85,18 +86,23 @@ TEST(SawLevels, HardModeFliesTheCannonsSawOneAndAHalfTimesAsFar) {
     EXPECT_NEAR(hard / normal, 1.5f, 0.02f);
 }
 
-// The path saw the drawing marks hard-only stands on the board in hard mode only; the other is
+// The path saws the drawings mark hard-only stand on the board in hard mode only; the others are
 // there in both.
 TEST(SawLevels, AHardOnlyPathSawIsThereInHardModeOnly) {
-    for (const bool hard : {false, true}) {
-        SCOPED_TRACE(hard);
+    struct Case {
+        const char* level;
+        bool hard;
+        int saws;
+    } cases[] = {{"11B", false, 1}, {"11B", true, 2}, {"11C", false, 1}, {"11C", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + (c.hard ? " hard" : ""));
         int running = 0;
-        PlayLevel("11C", "wait:0.1", hard, [&](size_t) {
+        PlayLevel(c.level, "wait:0.1", c.hard, [&](size_t) {
             running = 0;
             for (hazards::SawBehaviour* saw : eng::Engine::Get().FindObjectsOfType<hazards::SawBehaviour>())
                 running += saw->gameObject().activeInHierarchy();
         });
-        EXPECT_EQ(running, hard ? 2 : 1);
+        EXPECT_EQ(running, c.saws);
     }
 }
 

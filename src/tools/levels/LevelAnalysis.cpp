@@ -16,7 +16,7 @@ std::optional<LevelAnalysis> LevelAnalysis::Of(const LevelSource& level, const S
         SolveResult solve;
         solve.status = SolveStatus::NotModelled;
         solve.reason = "the board holds " + board->UnmodelledSlot() +
-                       ", a mechanic that moves in time, which the slide model does not follow";
+                       ", a mechanic or hazard that moves in time, which the slide model does not follow";
         return LevelAnalysis{std::move(*graph), std::move(solve), {}};
     }
     SolveResult solve = Solve(*graph, options);
