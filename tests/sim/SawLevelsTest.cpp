@@ -106,6 +106,26 @@ TEST(SawLevels, AHardOnlyPathSawIsThereInHardModeOnly) {
     }
 }
 
+// The blade of every saw on the board turns from one moment to the next: the cannon's in flight and
+// the path saws on their loops.
+TEST(SawLevels, EverySawOnTheBoardSpins) {
+    for (const char* level : {"11A", "11C"}) {
+        SCOPED_TRACE(level);
+        std::vector<float> before, after;
+        PlayLevel(level, "wait:2 wait:0.05", false, [&](size_t step) {
+            std::vector<float>& yaws = step == 0 ? before : after;
+            auto note = [&](const eng::Component* saw) {
+                if (const eng::Transform* blade = saw->transform().Find("Look/Blade")) yaws.push_back(blade->localEulerAngles().y);
+            };
+            for (const auto* saw : eng::Engine::Get().FindObjectsOfType<hazards::SawProjectCannok>()) note(saw);
+            for (const auto* saw : eng::Engine::Get().FindObjectsOfType<hazards::SawBehaviour>()) note(saw);
+        });
+        ASSERT_EQ(before.size(), after.size());
+        ASSERT_EQ(before.size(), std::string(level) == "11A" ? 1u : 2u) << "a saw is missing";
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_GT(std::abs(std::remainder(after[i] - before[i], 360.0f)), 5) << i;
+    }
+}
+
 // Saws that move in time still meet the animal at the same moment on every run.
 TEST(SawLevels, TheSameScriptEndsTheSameWayOnEveryRun) {
     for (const char* script : {"wait:0.1 R D wait:0.4 L U", "wait:0.6 R D L U"}) {
