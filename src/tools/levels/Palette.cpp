@@ -31,6 +31,7 @@ constexpr PaletteSlot Slots[] = {
     {"azul1_00", CellKind::Wall, false, false, false},  // a cannon firing saws west
     {"azul6_00", CellKind::Wall, false, false},         // a saw reflector: to a slide, a wall
     {"azul10_03", CellKind::Mud, false, false, false},  // a path saw, running its loop from a mud square
+    {"azul10_05", CellKind::Empty, false, false},       // a saw track: floor without mud
     {"branco", CellKind::Empty, false, false},
     {board::ColorTable::NullReferenceName, CellKind::Empty, false, false},
 };
