@@ -43,5 +43,30 @@ INSTANTIATE_TEST_SUITE_P(Directions, LightViewTest,
                                            LightCase{"Grazing", {1, -0.05f, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The map's texels follow the pixels the box covers on the screen: a small board seen small gets
+// a small map, a board filling the screen as many texels as it has pixels, and the part of a box
+// off the screen none.
+TEST(LightViewMapSize, FollowsTheBoxOnTheScreen) {
+    const Vec2 screen(1280, 720);
+    const glm::mat4 identity(1.0f);
+    struct Case {
+        const char* name;
+        Vec3 low, high;
+        int expected;
+    } cases[] = {
+        {"a quarter of the height", {-0.1f, -0.25f, -0.5f}, {0.1f, 0.25f, 0.5f}, 192},   // 180 px, up to 192
+        {"the whole height", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, 768},                    // 720 px
+        {"wider than the screen", {-3, -0.2f, -0.5f}, {3, 0.2f, 0.5f}, 1024},              // held to the largest
+        {"a speck", {0, 0, 0}, {0.001f, 0.001f, 0.001f}, 64},                              // held to the smallest
+    };
+    for (const Case& c : cases) EXPECT_EQ(LightView::MapSize(c.low, c.high, identity, screen, 64, 1024), c.expected) << c.name;
+}
+
+TEST(LightViewMapSize, BehindAPerspectiveCameraTakesTheLargest) {
+    glm::mat4 flipped(1.0f);
+    flipped[3][3] = -1; // every point's w below zero
+    EXPECT_EQ(LightView::MapSize(Vec3(-1), Vec3(1), flipped, Vec2(800, 600), 256, 1024), 1024);
+}
+
 } // namespace
 } // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/FontSet.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/FrameStats.h"
+#include "engine/backend/sdl/PassClock.h"
 #include "engine/backend/sdl/ProcessFigures.h"
 #include "engine/backend/sdl/RenderTarget.h"
 #include "engine/backend/sdl/SceneCollector.h"
@@ -69,6 +70,7 @@ struct GameWindow::Parts {
     FramePacer pacer;
     FrameStats stats;
     FrameStats simulation;
+    PassClock passes;
 };
 
 GameWindow::GameWindow(const std::filesystem::path& contentDir, GameOptions options)
@@ -168,8 +170,14 @@ void GameWindow::Draw() {
         p.target.Bind(width, height);
     else
         RenderTarget::BindWindow(width, height);
-    p.scene.Draw(p.sceneItems.Collect(), width, height);
-    p.interface.Draw(p.interfaceItems.Collect(Time::time()), width, height);
+    PassClock* clock = options_.stats ? &p.passes : nullptr;
+    const SceneDrawList& sceneItems = p.sceneItems.Collect();
+    if (clock) clock->Start();
+    p.scene.Draw(sceneItems, width, height, clock);
+    const UiDrawList& interfaceItems = p.interfaceItems.Collect(Time::time());
+    if (clock) clock->Start();
+    p.interface.Draw(interfaceItems, width, height);
+    if (clock) clock->Mark(clock->interface);
     p.texts.EndFrame();
     if (picture) p.target.CopyToWindow(width, height);
 }
@@ -190,6 +198,9 @@ void GameWindow::PrintStats(const std::string& scene) const {
                 p.stats.count(), p.stats.Average(), p.stats.Percentile(0.99));
     std::printf("of which simulation: average %.2f ms, 99th percentile %.2f ms\n", p.simulation.Average(),
                 p.simulation.Percentile(0.99));
+    const PassClock& passes = p.passes;
+    std::printf("of which drawing passes (average ms): shadow map %.2f, scene %.2f, interface %.2f\n",
+                passes.shadows.Average(), passes.scene.Average(), passes.interface.Average());
     std::printf("draw calls per frame: scene %d, interface %d\n", p.scene.drawCalls(), p.interface.drawCalls());
     std::printf("first frame drawn %.0f ms after launch; peak resident memory %.1f MB\n", firstFrameAfter_,
                 PeakMegabytes());

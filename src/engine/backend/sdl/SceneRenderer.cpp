@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include "engine/backend/sdl/LightView.h"
+#include "engine/backend/sdl/PassClock.h"
 #include "engine/backend/sdl/ShaderSources.h"
 #include "engine/backend/sdl/Shapes.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -55,7 +56,7 @@ GlMesh& SceneRenderer::MeshOf(Primitive primitive, int faces) {
     return *mesh;
 }
 
-void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
+void SceneRenderer::Draw(const SceneDrawList& list, int width, int height, PassClock* clock) {
     drawCalls_ = 0;
     const Color background = list.view ? list.view->background : Color{0, 0, 0, 1};
     glClearColor(background.r, background.g, background.b, 1);
@@ -72,8 +73,9 @@ void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
     if (CastsShadows(list)) {
         GLint target = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-        lightViewProj = FitLight(list, viewProj);
+        lightViewProj = FitLight(list, viewProj, Vec2(width, height));
         DrawShadows(list, lightViewProj);
+        if (clock) clock->Mark(clock->shadows);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
         glViewport(0, 0, width, height);
     }
@@ -82,6 +84,7 @@ void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
     DrawParticles(list, viewProj, *list.view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (clock) clock->Mark(clock->scene);
 }
 
 // Instances drawn with one mesh share its instance buffer, batch after batch. A box batch splits
@@ -89,10 +92,10 @@ void SceneRenderer::Draw(const SceneDrawList& list, int width, int height) {
 void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
     for (auto& [mesh, upload] : uploads_) upload.clear();
     spans_.assign(list.batches.size(), {});
-    std::map<std::pair<int, int>, std::vector<const MeshInstance*>> byFaces;
+    byFaces_.clear();
     for (size_t i = 0; i < list.batches.size(); ++i) {
         const MeshBatch& batch = list.batches[i];
-        byFaces.clear();
+        for (auto& [faces, instances] : byFaces_) instances.clear();
         for (const MeshInstance& instance : batch.instances) {
             int seen = Shapes::AllFaces, lit = Shapes::AllFaces;
             if (Shapes::SharesCorners(batch.primitive)) {
@@ -102,10 +105,12 @@ void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
                 else
                     lit = seen; // no shadow mesh of its own: the shadow pass leaves the batch out
             }
-            byFaces[{seen, lit}].push_back(&instance);
+            byFaces_[{seen, lit}].push_back(&instance);
         }
-        for (const auto& [faces, instances] : byFaces)
+        for (auto& [faces, instances] : byFaces_) {
+            if (instances.empty()) continue;
             Add(instances, MeshOf(batch.primitive, faces.first), MeshOf(batch.primitive, faces.second), spans_[i]);
+        }
     }
     for (auto& [mesh, upload] : uploads_)
         if (!upload.empty()) mesh->Upload(upload);
@@ -125,7 +130,7 @@ void SceneRenderer::Add(const std::vector<const MeshInstance*>& instances, GlMes
 
 // The light's box holds what is both in the scene and in view, so that a large ground plane
 // does not spread the shadow map's texels over what nobody sees.
-glm::mat4 SceneRenderer::FitLight(const SceneDrawList& list, const glm::mat4& viewProj) const {
+glm::mat4 SceneRenderer::FitLight(const SceneDrawList& list, const glm::mat4& viewProj, Vec2 screen) {
     const glm::mat4 toWorld = glm::inverse(viewProj);
     Vec3 low(1e30f), high(-1e30f);
     for (int corner = 0; corner < 8; ++corner) {
@@ -139,6 +144,8 @@ glm::mat4 SceneRenderer::FitLight(const SceneDrawList& list, const glm::mat4& vi
         fitLow = list.boundsMin;
         fitHigh = list.boundsMax;
     }
+    shadowMap_.Resize(LightView::MapSize(fitLow, fitHigh, viewProj, screen, ShadowMap::SmallestSize,
+                                         ShadowMap::LargestSize));
     return LightView::Fit(list.light->direction, fitLow, fitHigh);
 }
 
@@ -174,9 +181,9 @@ void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewP
     lit_.Set("uAmbient", Vec3(Ambient));
     lit_.Set("uShadowMode", CastsShadows(list) ? ShadowModeOf(light.shadows) : 0);
     lit_.Set("uShadowStrength", light.shadowStrength);
-    lit_.Set("uShadowTexel", 1.0f / ShadowMap::Size);
+    lit_.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
     // The light's box spans 2 / (length of its first row) world units across the map.
-    const float texel = 2.0f / (glm::length(Vec3(glm::row(lightViewProj, 0))) * ShadowMap::Size);
+    const float texel = 2.0f / (glm::length(Vec3(glm::row(lightViewProj, 0))) * static_cast<float>(shadowMap_.size()));
     lit_.Set("uShadowOffset", CastsShadows(list) ? 2.0f * texel : 0.0f);
     lit_.Set("uTexture", ColourUnit);
     lit_.Set("uShadowMap", ShadowUnit);

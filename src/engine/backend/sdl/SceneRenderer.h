@@ -15,6 +15,7 @@
 
 namespace eng {
 
+class PassClock;
 class TextureCache;
 
 class SceneRenderer {
@@ -24,7 +25,8 @@ public:
 
     explicit SceneRenderer(TextureCache& textures);
 
-    void Draw(const SceneDrawList& list, int width, int height);
+    // With a clock, the shadow pass and the rest of the scene are timed apart.
+    void Draw(const SceneDrawList& list, int width, int height, PassClock* clock = nullptr);
     int drawCalls() const { return drawCalls_; }
 
 private:
@@ -43,7 +45,8 @@ private:
     void DrawParticles(const SceneDrawList& list, const glm::mat4& viewProj, const SceneView& view);
     // A primitive's mesh; boxes come with only the faces a direction can see.
     GlMesh& MeshOf(Primitive primitive, int faces = Shapes::AllFaces);
-    glm::mat4 FitLight(const SceneDrawList& list, const glm::mat4& viewProj) const;
+    // The light's view of what is in sight, with the shadow map sized to it.
+    glm::mat4 FitLight(const SceneDrawList& list, const glm::mat4& viewProj, Vec2 screen);
 
     TextureCache& textures_;
     GlProgram lit_, shadow_, particle_, flat_;
@@ -54,6 +57,8 @@ private:
     std::vector<Spans> spans_; // per batch
     std::map<GlMesh*, std::vector<MeshInstance>> uploads_;
     std::vector<FlatVertex> ribbonVertices_;
+    // Instances of a batch by the faces they show the camera and the light; kept for their storage.
+    std::map<std::pair<int, int>, std::vector<const MeshInstance*>> byFaces_;
     // The faces of the boxes the camera and the light see: only an orthographic camera looks the
     // same way everywhere.
     std::optional<Vec3> towardsCamera_, towardsLight_;
