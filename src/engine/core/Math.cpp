@@ -56,4 +56,30 @@ Quat LookRotation(const Vec3& direction, const Vec3& up) {
     return glm::quat_cast(glm::mat3(r, u, f));
 }
 
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistanceDelta) {
+    const Vec3 towards = target - current;
+    const float distance = glm::length(towards);
+    if (distance == 0 || distance <= maxDistanceDelta) return target;
+    return current + towards / distance * maxDistanceDelta;
+}
+
+Vec3 RotateTowards(const Vec3& current, const Vec3& target, float maxRadiansDelta, float maxMagnitudeDelta) {
+    const float from = glm::length(current);
+    const float to = glm::length(target);
+    if (from < 1e-6f || to < 1e-6f) return MoveTowards(current, target, maxMagnitudeDelta);
+    const Vec3 a = current / from;
+    const Vec3 b = target / to;
+    const float angle = std::acos(glm::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    const float length = from + glm::clamp(to - from, -maxMagnitudeDelta, maxMagnitudeDelta);
+    if (angle <= maxRadiansDelta) return b * length;
+    Vec3 axis = glm::cross(a, b);
+    // Opposite directions share no plane: turn about the axis square to the current one nearest to up,
+    // so that a level direction turns round on the level.
+    if (glm::dot(axis, axis) < 1e-12f) {
+        const Vec3 helper = std::abs(a.y) < 0.999f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+        axis = helper - a * glm::dot(a, helper);
+    }
+    return glm::angleAxis(maxRadiansDelta, glm::normalize(axis)) * a * length;
+}
+
 } // namespace eng

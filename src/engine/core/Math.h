@@ -26,4 +26,10 @@ Vec3 EulerFromQuat(const Quat& rotation);
 // The rotation whose forward (+Z) axis points along direction, with up as close to Y as it can be.
 Quat LookRotation(const Vec3& direction, const Vec3& up = Vec3(0, 1, 0));
 
+// current moved straight towards target by at most maxDistanceDelta, landing on it when closer.
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistanceDelta);
+// current turned towards target's direction by at most maxRadiansDelta, its length changed towards
+// target's by at most maxMagnitudeDelta; with either vector zero it is moved as MoveTowards moves it.
+Vec3 RotateTowards(const Vec3& current, const Vec3& target, float maxRadiansDelta, float maxMagnitudeDelta);
+
 } // namespace eng

@@ -83,6 +83,41 @@ TEST(LookRotation, PointsForwardAlongTheDirectionWithUpTowardsY) {
     EXPECT_TRUE(SameRotation(eng::LookRotation({0, 0, 0}), eng::Quat(1, 0, 0, 0))) << "no direction: no turn";
 }
 
+struct StepCase {
+    const char* what;
+    Vec3 current;
+    Vec3 target;
+    float maxDelta;
+    Vec3 result;
+};
+
+TEST(MoveTowards, StepsStraightAtTheTargetAndLandsOnItWhenCloser) {
+    const StepCase cases[] = {
+        {"a step short of it", {0, 0, 0}, {3, 0, 4}, 1, {0.6f, 0, 0.8f}},
+        {"closer than a step", {0, 0, 0}, {0.3f, 0, 0}, 1, {0.3f, 0, 0}},
+        {"already there", {2, 0, 2}, {2, 0, 2}, 1, {2, 0, 2}},
+        {"no step allowed", {0, 0, 0}, {1, 0, 0}, 0, {0, 0, 0}},
+    };
+    for (const StepCase& c : cases) EXPECT_TRUE(Near(eng::MoveTowards(c.current, c.target, c.maxDelta), c.result)) << c.what;
+}
+
+TEST(RotateTowards, TurnsByAtMostTheAngleAndChangesTheLengthByAtMostTheDelta) {
+    const float quarter = glm::half_pi<float>();
+    const float eighth = quarter / 2;
+    const float root = std::sqrt(0.5f);
+    const StepCase cases[] = {
+        {"part of a quarter turn", {0, 0, 1}, {1, 0, 0}, eighth, {root, 0, root}},
+        {"the whole turn when it is small enough", {0, 0, 1}, {5, 0, 0}, quarter * 2, {1, 0, 0}},
+        {"length kept while turning", {0, 0, 2}, {1, 0, 0}, quarter, {2, 0, 0}},
+        {"a zero target leaves it", {0, 0, 1}, {0, 0, 0}, quarter, {0, 0, 1}},
+        {"opposite: turns about up", {0, 0, 1}, {0, 0, -1}, quarter, {1, 0, 0}},
+    };
+    for (const StepCase& c : cases)
+        EXPECT_TRUE(Near(eng::RotateTowards(c.current, c.target, c.maxDelta, 0), c.result)) << c.what;
+    EXPECT_TRUE(Near(eng::RotateTowards({0, 0, 1}, {0, 0, 4}, 0, 1), {0, 0, 2})) << "length grows by the delta";
+    EXPECT_TRUE(Near(eng::RotateTowards({0, 0, 0}, {0, 0, 4}, 0, 1), {0, 0, 1})) << "from zero: moved towards";
+}
+
 struct Placement {
     Vec3 position;
     Vec3 euler;
