@@ -32,6 +32,11 @@ constexpr PaletteSlot Slots[] = {
     {"azul6_00", CellKind::Wall, false, false},         // a saw reflector: to a slide, a wall
     {"azul10_03", CellKind::Mud, false, false, false},  // a path saw, running its loop from a mud square
     {"azul10_05", CellKind::Empty, false, false},       // a saw track: floor without mud
+    {"vermelho7_00", CellKind::Mud, false, false, false}, // a shooter enemy on its patrol, on a mud square
+    {"vermelho3_00", CellKind::Mud, false, false},         // the far end of a shooter's patrol, a mud square
+    {"vermelho1_00", CellKind::Mud, false, false, false}, // the boss, on a mud square
+    {"vermelho2_00", CellKind::Wall, false, false, false}, // the final fence, open once the boss is beaten
+    {"verde4_00", CellKind::Empty, false, false, false},   // the "Win" trigger behind the fence
     {"branco", CellKind::Empty, false, false},
     {board::ColorTable::NullReferenceName, CellKind::Empty, false, false},
 };

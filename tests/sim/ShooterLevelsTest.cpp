@@ -1,0 +1,89 @@
+// The shooter levels played headless through the real content: each golden replay beats every
+// shooter and wins, and each level's losing script stands in a shooter's line of fire and dies,
+// always in the same way.
+#include "SimTest.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/hazards/ET_Enemy.h"
+#include "tools/sim/ScratchDir.h"
+
+namespace test {
+namespace {
+
+struct ShooterLevel {
+    const char* name;
+    const char* losing; // stays in the row of a shooter when its shield drops
+    bool deathScreen;   // sub-levels 2 and 3 offer the death choices; the first starts again
+};
+
+const ShooterLevel Levels[] = {
+    {"10A", "D R wait:5", false},
+    {"10B", "D R wait:5", true},
+    {"10C", "D R wait:5", true},
+};
+
+struct Watched {
+    sim::SimResult result;
+    int shooters = 0, beaten = 0;
+    bool deathScreen = false;
+};
+
+Watched PlayWatching(const std::string& level, const std::string& script) {
+    Watched watched;
+    sim::ScratchDir data;
+    sim::SimOptions options;
+    options.contentDir = Content();
+    options.dataDir = data.path();
+    options.scene = "FasesOficiais - " + level;
+    options.script = sim::ParseScript(script).value_or(std::vector<sim::Step>{});
+    options.extraFrames = 60;
+    options.afterStep = [&](size_t step) {
+        if (step + 1 != options.script.size()) return;
+        watched.shooters = watched.beaten = 0;
+        if (eng::GameObject* world = eng::Find("World"))
+            for (const hazards::ET_Enemy* enemy : world->GetComponentsInChildren<hazards::ET_Enemy>(true)) {
+                ++watched.shooters;
+                watched.beaten += enemy->death ? 1 : 0;
+            }
+        const eng::GameObject* hud = eng::Find("Canvas/DeathHud");
+        watched.deathScreen = hud && hud->activeInHierarchy();
+    };
+    std::string error;
+    auto result = sim::RunLevel(options, &error);
+    EXPECT_TRUE(result) << error;
+    watched.result = result.value_or(sim::SimResult{});
+    return watched;
+}
+
+TEST(ShooterLevels, TheGoldenReplayBeatsEveryShooterAndWins) {
+    for (const ShooterLevel& level : Levels) {
+        SCOPED_TRACE(level.name);
+        const Watched w = PlayWatching(level.name, Solution(level.name));
+        EXPECT_TRUE(w.result.won);
+        EXPECT_FALSE(w.result.dead);
+        EXPECT_EQ(w.result.painted, w.result.mud);
+        EXPECT_GT(w.shooters, 0);
+        EXPECT_EQ(w.beaten, w.shooters);
+    }
+}
+
+TEST(ShooterLevels, StandingInTheLineOfFireDiesAndTheDeathFlowFollows) {
+    for (const ShooterLevel& level : Levels) {
+        SCOPED_TRACE(level.name);
+        const Watched first = PlayWatching(level.name, level.losing);
+        EXPECT_TRUE(first.result.dead);
+        EXPECT_FALSE(first.result.won);
+        EXPECT_EQ(first.deathScreen, level.deathScreen);
+        if (!level.deathScreen) {
+            EXPECT_EQ(first.result.next, "FasesOficiais - " + std::string(level.name)) << "the first sub-level starts again";
+        }
+        const Watched again = PlayWatching(level.name, level.losing);
+        EXPECT_EQ(again.result.stateHash, first.result.stateHash) << "the same script died another way";
+        EXPECT_EQ(again.result.frames, first.result.frames);
+    }
+}
+
+} // namespace
+} // namespace test
