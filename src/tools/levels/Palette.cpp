@@ -37,6 +37,8 @@ constexpr PaletteSlot Slots[] = {
     {"vermelho1_00", CellKind::Mud, false, false, false}, // the boss, on a mud square
     {"vermelho2_00", CellKind::Wall, false, false, false}, // the final fence, open once the boss is beaten
     {"verde4_00", CellKind::Empty, false, false, false},   // the "Win" trigger behind the fence
+    {"cinza31", CellKind::Empty, false, false, false},     // a hunter asleep on bare ground
+    {"cinza39", CellKind::Empty, false, false, false},     // the hunter pack, holding the trail
     {"branco", CellKind::Empty, false, false},
     {board::ColorTable::NullReferenceName, CellKind::Empty, false, false},
 };

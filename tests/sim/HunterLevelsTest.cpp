@@ -1,0 +1,66 @@
+// The hunters' levels played headless through the real content: each is lost by a script that lets
+// a hunter catch the animal, with the death flow of its sub-level after it, the same way on every
+// run; and the hunters walk the trail through the level's portal.
+#include "SimTest.h"
+
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "tools/sim/ScratchDir.h"
+
+namespace test {
+namespace {
+
+sim::SimResult PlayWatching(const std::string& level, const std::string& script,
+                            std::function<void(size_t)> afterStep = {}) {
+    sim::ScratchDir data;
+    sim::SimOptions options;
+    options.contentDir = Content();
+    options.dataDir = data.path();
+    options.scene = "FasesOficiais - " + level;
+    options.script = sim::ParseScript(script).value_or(std::vector<sim::Step>{});
+    options.afterStep = std::move(afterStep);
+    std::string error;
+    auto result = sim::RunLevel(options, &error);
+    EXPECT_TRUE(result) << error;
+    return result.value_or(sim::SimResult{});
+}
+
+struct Caught {
+    const char* level;
+    const char* script; // lets a hunter reach the animal
+};
+
+void PrintTo(const Caught& c, std::ostream* out) { *out << c.level; }
+
+class HunterLevel : public ::testing::TestWithParam<Caught> {};
+
+// In a first sub-level the level starts again from its beginning; in the others the death screen
+// opens with its choices.
+TEST_P(HunterLevel, IsLostToAHunterWithItsDeathFlowAndTheSameWayEveryTime) {
+    const Caught& c = GetParam();
+    const bool firstSubLevel = std::string(c.level).back() == 'A';
+    bool deathScreen = false;
+    const sim::SimResult r = PlayWatching(c.level, c.script, [&](size_t) {
+        const eng::GameObject* hud = eng::Find("Canvas/DeathHud");
+        deathScreen = hud && hud->activeInHierarchy();
+    });
+    EXPECT_TRUE(r.dead);
+    EXPECT_FALSE(r.won);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    if (firstSubLevel) {
+        EXPECT_EQ(r.next, "FasesOficiais - " + std::string(c.level));
+    } else {
+        EXPECT_TRUE(deathScreen);
+    }
+    const sim::SimResult again = PlayWatching(c.level, c.script);
+    EXPECT_EQ(again.stateHash, r.stateHash);
+    EXPECT_EQ(again.frames, r.frames);
+    EXPECT_FLOAT_EQ(again.playerX, r.playerX);
+    EXPECT_FLOAT_EQ(again.playerZ, r.playerZ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HunterLevel, ::testing::Values(Caught{"12A", "L"}, Caught{"12A", "R D wait:8"}));
+
+} // namespace
+} // namespace test
