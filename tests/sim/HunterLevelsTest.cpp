@@ -60,7 +60,27 @@ TEST_P(HunterLevel, IsLostToAHunterWithItsDeathFlowAndTheSameWayEveryTime) {
     EXPECT_FLOAT_EQ(again.playerZ, r.playerZ);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HunterLevel, ::testing::Values(Caught{"12A", "L"}, Caught{"12A", "R D wait:8"}));
+INSTANTIATE_TEST_SUITE_P(Levels, HunterLevel,
+                         ::testing::Values(Caught{"12A", "L"}, Caught{"12A", "R D wait:8"}, Caught{"12B", "L"},
+                                           Caught{"12B", "R D L wait:8"}, Caught{"12C", "R wait:12"}));
+
+// 12C: the animal slides into the portal on the top row and waits where it comes to rest below; the
+// hunter walks the top row after it, goes through the same portal and comes along the lower row.
+TEST(HunterPortalLevel, TheHunterTakesThePortalAfterTheAnimalAndKeepsToItsTrail) {
+    std::vector<eng::Vec3> hunterAt;
+    const sim::SimResult r = PlayWatching("12C", "R wait:4 wait:4 wait:4", [&](size_t) {
+        const eng::GameObject* hunter = eng::Find("Hunter");
+        ASSERT_TRUE(hunter);
+        hunterAt.push_back(hunter->transform().position());
+    });
+    EXPECT_TRUE(r.dead);
+    EXPECT_FLOAT_EQ(r.playerX, 9);
+    EXPECT_FLOAT_EQ(r.playerZ, 4);
+    ASSERT_EQ(hunterAt.size(), 4u);
+    EXPECT_NEAR(hunterAt[1].z, 6, 0.01f) << "four seconds in, the hunter should be on the top row";
+    EXPECT_NEAR(hunterAt[3].z, 4, 0.01f) << "the hunter did not come out on the lower row";
+    EXPECT_GT(hunterAt[3].x, 8) << "the hunter did not walk the lower row to the animal";
+}
 
 } // namespace
 } // namespace test
