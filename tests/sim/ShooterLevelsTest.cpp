@@ -1,10 +1,11 @@
-// The shooter levels played headless through the real content: each golden replay beats every
-// shooter and wins, and each level's losing script stands in a shooter's line of fire and dies,
-// always in the same way.
+// The shooter and boss levels played headless through the real content: each golden replay beats
+// every shooter and wins, each level's losing script stands in a shooter's line of fire and dies,
+// always in the same way, and the boss fight is won through the fence its death opens.
 #include "SimTest.h"
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "game/hazards/ET_Enemy.h"
 #include "tools/sim/ScratchDir.h"
@@ -22,12 +23,17 @@ const ShooterLevel Levels[] = {
     {"10A", "D R wait:5", false},
     {"10B", "D R wait:5", true},
     {"10C", "D R wait:5", true},
+    {"13A", "D R wait:5", false},
+    {"13B", "D R wait:5", true},
+    {"13C", "D R wait:5", true},
 };
 
 struct Watched {
     sim::SimResult result;
     int shooters = 0, beaten = 0;
     bool deathScreen = false;
+    std::string fence;    // the state of the final fence, if the level has one
+    float animalX = 0;
 };
 
 Watched PlayWatching(const std::string& level, const std::string& script) {
@@ -46,7 +52,9 @@ Watched PlayWatching(const std::string& level, const std::string& script) {
             for (const hazards::ET_Enemy* enemy : world->GetComponentsInChildren<hazards::ET_Enemy>(true)) {
                 ++watched.shooters;
                 watched.beaten += enemy->death ? 1 : 0;
+                if (eng::Animator* fence = enemy->bossScapeFinalFence.Get()) watched.fence = fence->CurrentState();
             }
+        if (const eng::GameObject* animal = eng::Find("Player")) watched.animalX = animal->transform().position().x;
         const eng::GameObject* hud = eng::Find("Canvas/DeathHud");
         watched.deathScreen = hud && hud->activeInHierarchy();
     };
@@ -83,6 +91,24 @@ TEST(ShooterLevels, StandingInTheLineOfFireDiesAndTheDeathFlowFollows) {
         EXPECT_EQ(again.result.stateHash, first.result.stateHash) << "the same script died another way";
         EXPECT_EQ(again.result.frames, first.result.frames);
     }
+}
+
+// Beaten, the boss leaves the fence shut while mud is left: the animal stops against it. With every
+// square painted it opens, and the slide through it reaches the Win trigger behind.
+TEST(BossLevel, TheFenceOpensOnlyOnceTheBossIsBeatenAndEverySquareIsPainted) {
+    const std::string beatTheBoss = "D R U wait:2 D R U wait:2 D R U wait:2 D R U wait:2 D R";
+    const Watched early = PlayWatching("13C", beatTheBoss + " wait:2");
+    EXPECT_EQ(early.beaten, early.shooters);
+    EXPECT_EQ(early.fence, "Closed");
+    EXPECT_FLOAT_EQ(early.animalX, 5) << "the animal did not stop against the shut fence";
+    EXPECT_FALSE(early.result.won);
+    EXPECT_LT(early.result.painted, early.result.mud);
+
+    const Watched won = PlayWatching("13C", Solution("13C"));
+    EXPECT_EQ(won.fence, "Active");
+    EXPECT_TRUE(won.result.won);
+    EXPECT_FALSE(won.result.dead);
+    EXPECT_EQ(won.result.diamonds, 0) << "a history level gives no diamond";
 }
 
 } // namespace
