@@ -9,7 +9,7 @@
 namespace levels::test {
 
 LevelSource SourceOf(const std::vector<std::string>& rows, const std::string& objects) {
-    std::string text = "legend\n# preto\n. cinza50\no amarelo10_00\nS verde10_00\nb verde7_00\n^ vermelho10_00\n_ branco\n"
+    std::string text = "legend\n# preto\n. cinza50\no amarelo10_00\nS verde10_00\nb verde7_00\n^ vermelho10_00\n_ branco\n= azul10_05\n0 azul6_00\n"
                        "A ciano10_00\nB ciano10_00\nboard\n";
     for (const std::string& row : rows) {
         text += row + "\n";

@@ -113,6 +113,7 @@ std::vector<std::string> RandomBoard(std::mt19937& random) {
     int coins = 0;
     for (std::string& row : rows)
         for (char& cell : row) {
+            if (cell == '#' && random() % 100 < 8) cell = '0'; // a saw reflector stops the animal as a wall
             if (cell != '.') continue;
             const unsigned roll = random() % 100;
             if (roll < 10)
@@ -121,6 +122,8 @@ std::vector<std::string> RandomBoard(std::mt19937& random) {
                 cell = 'o', ++coins;
             else if (roll < 27)
                 cell = 'b';
+            else if (roll < 31)
+                cell = '='; // a saw track, slid over without painting
         }
     return rows;
 }
