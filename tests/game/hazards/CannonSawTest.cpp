@@ -1,6 +1,6 @@
 // Cannons and their saws: the launch, the shuttle between a cannon and a reflector, what breaks a
 // saw, the pool of copies, the freeze flags and hard mode.
-#include "game/board/BoardTest.h"
+#include "SawTest.h"
 
 #include <cmath>
 
@@ -9,7 +9,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/board/PlayerControl.h"
-#include "game/data/JsonLoad.h"
 #include "game/hazards/CannonAttack.h"
 #include "game/hazards/RelectCannon.h"
 #include "game/hazards/SawProjectCannok.h"
@@ -36,7 +35,7 @@ eng::Vec3 Heading(Direction direction) {
     return {0, 0, 0};
 }
 
-class CannonSawTest : public BoardTest {
+class CannonSawTest : public SawTest {
 protected:
     // A cannon at the origin with its muzzle one cell out the way it fires.
     CannonAttack& AddCannon(Direction direction = Direction::north, int numberSaw = 1) {
@@ -79,15 +78,6 @@ protected:
         return object.AddComponent<hazards::RelectCannon>();
     }
 
-    // Joins the scene and runs the start steps, at the given difficulty.
-    void Begin(int difficulty = 0) {
-        record = &AddRecord();
-        manager = &AddManager(1, 2);
-        AddHud();
-        Enter();
-        record->valores.dificuty = difficulty;
-        RunFrames(1);
-    }
 
     CannonAttack& cannon() { return *engine().FindObjectOfType<CannonAttack>(); }
     eng::GameObject& Saw(size_t i = 0) { return *cannon().sawList.at(i).Get(); }
@@ -106,8 +96,6 @@ protected:
         return !Look(i).activeSelf() && !Saw(i).GetComponent<eng::BoxCollider>()->enabled();
     }
 
-    data::JsonLoad* record = nullptr;
-    board::GameManager* manager = nullptr;
     eng::Animator* cannonAnim = nullptr;
     eng::Animator* reflectorAnim = nullptr;
 };
@@ -265,11 +253,7 @@ TEST_F(CannonSawTest, ACannonFiresFromItsPoolAndNothingWhenItIsEmpty) {
 TEST_F(CannonSawTest, APauseHoldsSawsAndFiringButNotTheirTimedSequences) {
     AddCannon(Direction::north);
     AddReflector({0, 0, 4});
-    record = &AddRecord();
-    manager = &AddManager(1, 2);
-    manager->pauseGame = true;
-    AddHud();
-    Enter();
+    Begin(0, true);
     RunSeconds(FireRate * 3);
     EXPECT_FALSE(Saw().activeSelf()) << "fired while paused";
     manager->PauseGame(false);

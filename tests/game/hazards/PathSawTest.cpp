@@ -1,5 +1,5 @@
 // Path saws: the loop of waypoints and its wrap, the pause, hard mode, and the death of the animal.
-#include "game/board/BoardTest.h"
+#include "SawTest.h"
 
 #include <vector>
 
@@ -7,7 +7,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/board/PlayerControl.h"
-#include "game/data/JsonLoad.h"
 #include "game/hazards/SawBehaviour.h"
 #include "game/hazards/SawHandler.h"
 
@@ -19,7 +18,7 @@ using hazards::SawHandler;
 
 constexpr float Speed = 2; // 3 cells a second
 
-class PathSawTest : public BoardTest {
+class PathSawTest : public SawTest {
 protected:
     // A saw starting at the origin with markers at the given places.
     void AddPathSaw(const std::vector<eng::Vec3>& markers) {
@@ -35,14 +34,6 @@ protected:
         behaviour.speed = Speed;
         behaviour.hardSpeedMutiplie = 1.5f;
         for (const eng::Vec3& place : markers) Object("Marker", &handler).transform().SetPosition(place);
-    }
-    void Begin(int difficulty = 0) {
-        record = &AddRecord();
-        manager = &AddManager(1, 2);
-        AddHud();
-        Enter();
-        record->valores.dificuty = difficulty;
-        RunFrames(1);
     }
     SawBehaviour& saw() { return *engine().FindObjectOfType<SawBehaviour>(); }
     eng::Vec3 At() { return saw().transform().position(); }
@@ -60,8 +51,6 @@ protected:
         return turns;
     }
 
-    data::JsonLoad* record = nullptr;
-    board::GameManager* manager = nullptr;
     eng::Animator* sawAnim = nullptr;
 };
 
