@@ -141,6 +141,7 @@ TEST_F(CannonSawTest, BetweenACannonAndAReflectorASawShuttlesForEver) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(RunUntil([&] { return Hidden(); }, 3)) << "never reached the reflector";
+        const double swallowedByReflector = eng::Time::time();
         EXPECT_EQ(reflectorAnim->CurrentState(), "ReciveSaw");
         EXPECT_GT(SawAt().z, 3);
         RunSeconds(0.3f);
@@ -148,13 +149,16 @@ TEST_F(CannonSawTest, BetweenACannonAndAReflectorASawShuttlesForEver) {
         RunSeconds(0.1f);
         EXPECT_EQ(reflectorAnim->CurrentState(), "ReceptorDevolvendo");
         ASSERT_TRUE(RunUntil([&] { return !Hidden(); }, 0.2f));
+        EXPECT_NEAR(eng::Time::time() - swallowedByReflector, TimeStatic + 0.1, 0.02) << "inside the reflector";
         EXPECT_EQ(Projectile().posNextz, -1) << "did not come back reversed";
         ASSERT_TRUE(RunUntil([&] { return Hidden(); }, 3)) << "never reached the cannon";
+        const double swallowedByCannon = eng::Time::time();
         EXPECT_LT(SawAt().z, 1);
         EXPECT_EQ(cannonAnim->CurrentState(), "CanhaoRecebendo");
         RunSeconds(0.22f);
         EXPECT_EQ(cannonAnim->CurrentState(), "CanhaoAtirando") << "0.2 s after receiving, whatever the static time";
         ASSERT_TRUE(RunUntil([&] { return !Hidden(); }, 0.2f));
+        EXPECT_NEAR(eng::Time::time() - swallowedByCannon, TimeStatic, 0.02) << "inside the cannon";
         EXPECT_EQ(Projectile().posNextz, 1);
     }
     EXPECT_FALSE(cannon().desabledFireRate) << "a shuttling saw keeps its cannon from firing again";
