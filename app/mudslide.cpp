@@ -15,6 +15,7 @@
 #include "engine/core/Input.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/Files.h"
+#include "game/board/GameManager.h"
 #include "game/board/Settled.h"
 #include "ProgramFlags.h"
 
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     eng::files::SweepTemporaries(eng::DataDir::Path());
     eng::Assets::SetContentDir(content);
     options.readyForSwipe = board::Settled;
+    options.levelInPlay = [] { return board::GameManager::instance && !board::GameManager::Frozen(); };
+    options.rememberWindow = size.empty() && !options.fullscreen;
     try {
         eng::GameWindow game(content, options);
         if (scene.empty()) {

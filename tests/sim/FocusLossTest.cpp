@@ -1,7 +1,10 @@
-// Leaving the window (it loses the focus or is minimised) pauses a level in play and saves.
+// Leaving the window (it loses the focus or is minimised) pauses a level in play and saves; the
+// pause key (a controller's start button) pauses it the same way.
 #include "SimTest.h"
 
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/io/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/io/Files.h"
@@ -61,6 +64,21 @@ TEST(FocusLoss, AnEndedLevelIsNotPaused) {
     ASSERT_TRUE(r) << error;
     EXPECT_TRUE(r->won);
     EXPECT_TRUE(checked);
+}
+
+TEST(FocusLoss, ThePauseKeyPausesALevelInPlayWithItsPanel) {
+    sim::ScratchDir data;
+    eng::DataDir::SetOverride(data.path());
+    {
+        eng::HeadlessRunner runner(Content());
+        ASSERT_EQ(runner.LoadScene("FasesOficiais - 1A"), std::nullopt);
+        runner.RunFrames(10);
+        runner.QueueKey(eng::Key::Pause);
+        runner.RunFrame();
+        EXPECT_TRUE(board::GameManager::instance->pauseGame);
+        EXPECT_NE(runner.engine().Find("Canvas/PausePanel"), nullptr);
+    }
+    eng::DataDir::SetOverride(std::nullopt);
 }
 
 } // namespace

@@ -198,5 +198,95 @@ TEST_F(SdlInputTest, TypingGoesToTheFocusedFieldAndNotToTheBoard) {
     EXPECT_EQ(input.TakeSwipe(), SwipeDirection::Up) << "once the edit is over, keys swipe again";
 }
 
+SDL_Event ControllerButton(Uint8 button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event Stick(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST_F(SdlInputTest, AControllersDpadAndAFlickOfItsStickEachSwipeOnce) {
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::optional<SwipeDirection> swipe;
+    } cases[] = {
+        {"d-pad left", {ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT)}, SwipeDirection::Left},
+        {"d-pad up", {ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP)}, SwipeDirection::Up},
+        {"a flick right, held and let go",
+         {Stick(SDL_CONTROLLER_AXIS_LEFTX, 12000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000),
+          Stick(SDL_CONTROLLER_AXIS_LEFTX, 32767), Stick(SDL_CONTROLLER_AXIS_LEFTY, 2000),
+          Stick(SDL_CONTROLLER_AXIS_LEFTX, 0)},
+         SwipeDirection::Right},
+        {"a flick up (the stick's y grows downwards)",
+         {Stick(SDL_CONTROLLER_AXIS_LEFTY, -30000), Stick(SDL_CONTROLLER_AXIS_LEFTY, 0)}, SwipeDirection::Up},
+        {"inside the dead zone", {Stick(SDL_CONTROLLER_AXIS_LEFTX, 15000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 0)}, std::nullopt},
+        {"the right stick", {Stick(SDL_CONTROLLER_AXIS_RIGHTX, 32767), Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0)}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (const SDL_Event& e : c.events) input.Handle(e, true);
+        EXPECT_EQ(input.TakeSwipe(), c.swipe) << c.what;
+        EXPECT_EQ(input.TakeSwipe(), std::nullopt) << c.what << ": once";
+    }
+    Feed({Stick(SDL_CONTROLLER_AXIS_LEFTX, -32768), Stick(SDL_CONTROLLER_AXIS_LEFTX, 0),
+          Stick(SDL_CONTROLLER_AXIS_LEFTX, -32768)});
+    EXPECT_EQ(input.TakeSwipe(), SwipeDirection::Left);
+    EXPECT_EQ(input.TakeSwipe(), SwipeDirection::Left) << "back through the middle, it counts again";
+}
+
+TEST_F(SdlInputTest, AControllersEastButtonGoesBackAndStartPauses) {
+    Feed({ControllerButton(SDL_CONTROLLER_BUTTON_B), ControllerButton(SDL_CONTROLLER_BUTTON_START)});
+    EXPECT_EQ(input.NextFrame().keysDown, (std::vector<Key>{Key::Escape, Key::Pause}));
+    Feed({KeyPress(SDLK_F12)});
+    EXPECT_TRUE(input.TakeScreenshotRequest());
+    EXPECT_FALSE(input.TakeScreenshotRequest());
+}
+
+// Away from play the arrows and the d-pad move the focus (the field on top first, then the toggle
+// below it), and Enter or the south button presses the focused control.
+TEST_F(SdlInputTest, AwayFromPlayTheArrowsMoveTheFocusAndEnterPressesIt) {
+    input.SetLevelInPlay([] { return false; });
+    toggle->SetIsOnWithoutNotify(false);
+    Feed({KeyPress(SDLK_DOWN)});
+    EXPECT_EQ(UiSystem::Get().keyboardFocus().shownControl(), field);
+    Feed({ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), KeyPress(SDLK_RETURN)});
+    EXPECT_EQ(input.TakeSwipe(), std::nullopt);
+    EXPECT_TRUE(toggle->isOn());
+    Feed({ControllerButton(SDL_CONTROLLER_BUTTON_A)});
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(input.NextFrame().keysDown, (std::vector<Key>{Key::Down})) << "a press taken by the focus is no key";
+
+    input.SetLevelInPlay([] { return true; });
+    Feed({KeyPress(SDLK_DOWN)});
+    EXPECT_EQ(input.TakeSwipe(), SwipeDirection::Down) << "in play the arrows swipe";
+}
+
+// A controller plugged in while the game runs is opened, and one unplugged closed.
+TEST_F(SdlInputTest, ControllersPluggedInWhileTheGameRunsArePickedUp) {
+    SdlControllers& controllers = input.controllers();
+    controllers.Start();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    const auto pump = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) input.Handle(e, true);
+    };
+    pump();
+    EXPECT_EQ(controllers.openCount(), 1u);
+    controllers.Rumble(40);
+    SDL_JoystickDetachVirtual(device);
+    pump();
+    EXPECT_EQ(controllers.openCount(), 0u);
+}
+
 } // namespace
 } // namespace eng

@@ -248,5 +248,28 @@ TEST_F(UiCollectorTest, AMaskClipsWhatLiesBelowItAndLeavesOutWhatIsWhollyOutside
     EXPECT_FALSE(items[3].clip);
 }
 
+TEST_F(UiCollectorTest, TheKeyboardFocusIsFramedOverEverything) {
+    GameObject& canvas = AddCanvas("Canvas");
+    AddImage("play", canvas, {50, 100}, {100, 50}).gameObject().AddComponent<Button>();
+    AddImage("cover", AddCanvas("Above", 3), {0, 0}, {10, 10});
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"play", "cover"})) << "no frame before the focus moves";
+
+    UiSystem::Get().keyboardFocus().Move(1);
+    const UiDrawList& items = collector.Collect(0);
+    ASSERT_EQ(items.size(), 6u);
+    Rect frame = items[2].rect;
+    for (size_t i = 2; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].colour, UiCollector::FocusRingColour);
+        frame = {glm::min(frame.min, items[i].rect.min), glm::max(frame.max(), items[i].rect.max()) - glm::min(frame.min, items[i].rect.min)};
+    }
+    const float width = UiCollector::FocusRingWidth;
+    EXPECT_EQ(frame.min, Vec2(50 - width, 100 - width));
+    EXPECT_EQ(frame.size, Vec2(100 + 2 * width, 50 + 2 * width));
+
+    UiSystem::Get().PointerDown({300, 700});
+    UiSystem::Get().PointerUp({300, 700});
+    EXPECT_EQ(Sprites().size(), 2u) << "the pointer hides the frame";
+}
+
 } // namespace
 } // namespace eng

@@ -18,7 +18,8 @@ struct Touch {
     Vec2 deltaPosition{0, 0};
 };
 
-enum class Key { None, Up, Down, Left, Right, W, A, S, D, Escape, Enter, Space, Backspace, F1, F2, F3, F4, F7, F8, F11 };
+// Pause: the keyboard's pause key or a controller's start button.
+enum class Key { None, Up, Down, Left, Right, W, A, S, D, Escape, Enter, Space, Backspace, Pause, F1, F2, F3, F4, F7, F8, F11 };
 
 // A swipe as keys and scripts ask for it: up the screen is +Z on the board, right is +X.
 enum class SwipeDirection { Up, Down, Left, Right };

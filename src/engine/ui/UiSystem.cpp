@@ -75,8 +75,11 @@ GameObject* UiSystem::ElementAt(Vec2 point) const {
     return best.element;
 }
 
+Selectable* UiSystem::ControlAt(Vec2 point) const { return ControlOf(ElementAt(point)); }
+
 bool UiSystem::PointerDown(Vec2 point) {
     Release(false);
+    keyboardFocus_.Hide();
     GameObject* element = ElementAt(point);
     Selectable* control = ControlOf(element);
     FocusOnly(control);

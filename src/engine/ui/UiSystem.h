@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace eng {
 
@@ -30,6 +31,10 @@ public:
     bool Tap(GameObject& object);
 
     GameObject* ElementAt(Vec2 point) const;
+    // The control a press at the point would go to (interactable or not), if any.
+    Selectable* ControlAt(Vec2 point) const;
+    // The focus of the keyboard and controllers; a pointer press hides it.
+    KeyboardFocus& keyboardFocus() { return keyboardFocus_; }
     Selectable* pressed() const { return pressed_.Get(); }
     // The input field being typed into, if it is still interactable.
     InputField* focused() const;
@@ -44,6 +49,7 @@ private:
     Handle<Selectable> pressed_;
     Handle<InputField> focused_;
     bool pointerTaken_ = false;
+    KeyboardFocus keyboardFocus_;
 };
 
 } // namespace eng

@@ -149,6 +149,7 @@ void GameManager::CoinAwakeModifyInLevels() {
 
 // F7 on a developer's keyboard: the social-link rewards can be earned again, for trying them out.
 void GameManager::Update() {
+    if (eng::Input::GetKeyDown(eng::Key::Pause)) PauseWithPanel();
     if (!developerKeys || !eng::Input::GetKeyDown(eng::Key::F7)) return;
     if (data::Valores* record = Record())
         for (int link = 0; link < data::Valores::SocialMidiaCount; ++link) record->SetSocialMidiaRewarded(link, false);
@@ -255,7 +256,11 @@ void GameManager::PauseGame(bool pause) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (!paused || pauseGame || endGame) return;
+    if (paused) PauseWithPanel();
+}
+
+void GameManager::PauseWithPanel() {
+    if (pauseGame || endGame) return;
     PauseGame(true);
     SetActive(goPausePanel, true);
 }

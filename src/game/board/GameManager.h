@@ -82,8 +82,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    // A level in play pauses as its pause button would when the player leaves the window.
+    // A level in play pauses as its pause button would when the player leaves the window, and
+    // on the pause key (a controller's start button).
     void OnApplicationPause(bool paused) override;
+    void PauseWithPanel();
 
     void CoinAwakeModifyInLevels();
     void TranslateLevel();

@@ -144,4 +144,38 @@ TEST_F(Dispatch, ATapReachesTheControlWhereverItIs) {
     EXPECT_EQ(heard(), (Heard{"back", "left", "middle down", "middle up", "middle"}));
 }
 
+// The keyboard's focus visits what a pointer could press, rows from the top, each from the left:
+// the covered middle button, the greyed-out one and the one beneath it, and the back button
+// behind the popup's backdrop are out of reach.
+TEST_F(Dispatch, TheKeyboardFocusMovesInScreenOrderAndEnterPressesTheFocusedControl) {
+    std::vector<std::string> order;
+    for (const eng::Selectable* control : eng::KeyboardFocus::Order()) order.push_back(control->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"left", "front", "ok"}));
+
+    eng::KeyboardFocus& focus = ui().keyboardFocus();
+    EXPECT_FALSE(focus.Press()) << "nothing is focused before the first move";
+    const struct {
+        int step;
+        const char* focused;
+    } moves[] = {{1, "left"}, {1, "front"}, {1, "ok"}, {1, "left"}, {-1, "ok"}, {-1, "front"}};
+    for (const auto& move : moves) {
+        focus.Move(move.step);
+        ASSERT_NE(focus.shownControl(), nullptr);
+        EXPECT_EQ(focus.shownControl()->name(), move.focused);
+    }
+    EXPECT_TRUE(focus.Press());
+    EXPECT_EQ(heard(), (Heard{"front"}));
+
+    Click({10, 10});
+    EXPECT_EQ(focus.shownControl(), nullptr) << "using the pointer hides the focus";
+    EXPECT_FALSE(focus.Press());
+    focus.Move(1);
+    EXPECT_EQ(focus.shownControl()->name(), "ok") << "and the next move goes on from where it was";
+
+    folder.Object("Popup").SetActive(false);
+    EXPECT_EQ(focus.shownControl(), nullptr) << "a control that left the screen has no focus";
+    focus.Move(-1);
+    EXPECT_EQ(focus.shownControl()->name(), "back") << "from a control that left, the last";
+}
+
 } // namespace

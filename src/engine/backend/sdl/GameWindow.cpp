@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/FontSet.h"
@@ -25,6 +26,9 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
+#include "engine/device/Vibration.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/PicturesDir.h"
 
 namespace eng {
 
@@ -35,9 +39,11 @@ constexpr float LongestStep = 0.1f;
 
 WindowOptions WindowFor(const GameOptions& options) {
     WindowOptions window;
-    window.width = options.width;
-    window.height = options.height;
-    window.fullscreen = options.fullscreen;
+    window.placement.width = options.width;
+    window.placement.height = options.height;
+    window.placement.fullscreen = options.fullscreen;
+    if (options.rememberWindow && !options.scripted())
+        window.placement = WindowPlacement::Remembered(Preferences::Stored(), window.placement);
     window.hidden = !options.screenshot.empty() && !options.stats;
     // Measurements time the work of a frame, not the wait for the display.
     window.vsync = !options.stats;
@@ -77,10 +83,14 @@ GameWindow::GameWindow(const std::filesystem::path& contentDir, GameOptions opti
     : options_(std::move(options)), scripted_(options_.scripted()), driver_(contentDir),
       parts_(std::make_unique<Parts>(options_)) {
     if (options_.stats && options_.frames == 0) options_.frames = 600;
-    if (!scripted_) driver_.engine().System<AudioSystem>().SetOutput(std::make_unique<SdlAudioOutput>());
+    parts_->input.SetLevelInPlay(options_.levelInPlay);
+    if (scripted_) return;
+    driver_.engine().System<AudioSystem>().SetOutput(std::make_unique<SdlAudioOutput>());
+    parts_->input.controllers().Start();
+    Vibration::SetBackend([this](int64_t milliseconds) { parts_->input.controllers().Rumble(milliseconds); });
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() { Vibration::SetBackend({}); }
 
 int GameWindow::Run(const std::string& scene) {
     Application::ClearQuit();
@@ -92,6 +102,7 @@ int GameWindow::Run(const std::string& scene) {
     while (Step()) {
     }
     driver_.engine().ApplicationQuit();
+    if (options_.rememberWindow && !scripted_) RememberWindow();
     if (!options_.screenshot.empty() && !WriteScreenshot()) return 1;
     if (options_.stats) PrintStats(scene);
     return 0;
@@ -104,10 +115,12 @@ bool GameWindow::Step() {
     p.input.Poll(!scripted_);
     if (p.input.quitRequested() || Application::QuitRequested()) return false;
     if (p.input.TakeFullscreenToggle()) p.window.ToggleFullscreen();
+    pictureWanted_ = p.input.TakeScreenshotRequest();
     if (p.input.TakeAwayChange()) driver_.engine().ApplicationPause(p.input.away());
     Input::SetScreenSize(p.window.drawableSize());
     const bool more = scripted_ ? ScriptStep() : PlayerStep();
     RunAndDraw();
+    if (pictureWanted_) SavePicture();
     p.window.Swap();
     if (framesRun_++ == 0 && options_.stats) {
         glFinish();
@@ -165,7 +178,7 @@ void GameWindow::Draw() {
     Parts& p = *parts_;
     const Vec2 size = p.window.drawableSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    const bool picture = !options_.screenshot.empty();
+    const bool picture = !options_.screenshot.empty() || pictureWanted_;
     if (picture)
         p.target.Bind(width, height);
     else
@@ -187,6 +200,27 @@ bool GameWindow::WriteScreenshot() const {
     if (WritePng(options_.screenshot, parts_->target.Read(), &error)) return true;
     std::fprintf(stderr, "mudslide: %s\n", error.c_str());
     return false;
+}
+
+void GameWindow::SavePicture() const {
+    const std::filesystem::path folder = PicturesDir::Path();
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "mudslide-%Y%m%d-%H%M%S", std::localtime(&now));
+    const std::filesystem::path file = PicturesDir::FreeName(folder, stamp);
+    std::string error;
+    if (WritePng(file, parts_->target.Read(), &error))
+        Log::Info("screenshot saved to " + file.string());
+    else
+        Log::Error("the screenshot could not be saved: " + error);
+}
+
+void GameWindow::RememberWindow() const {
+    Preferences& preferences = Preferences::Stored();
+    parts_->window.placement().Remember(preferences);
+    if (!preferences.Save()) Log::Warning("the window's size and place are not remembered");
 }
 
 void GameWindow::PrintStats(const std::string& scene) const {

@@ -21,6 +21,12 @@ struct GameOptions {
     int width = 540, height = 960;
     bool fullscreen = false;
     std::filesystem::path cjkFont;    // instead of the one fontconfig finds
+    // The player's own runs start where the window was last time and remember where it ends;
+    // a size or fullscreen asked for on the command line chooses for itself.
+    bool rememberWindow = false;
+    // Whether a level is being played: the arrows and the d-pad swipe then, rather than move the
+    // interface's keyboard focus.
+    std::function<bool()> levelInPlay = [] { return true; };
     // Whether the game is ready for the next scripted swipe (the animal has stopped, or the level
     // is over).
     std::function<bool()> readyForSwipe = [] { return true; };
@@ -53,6 +59,9 @@ private:
     void RunAndDraw();
     void Draw();
     bool WriteScreenshot() const;
+    // F12: what the screen shows, into the player's pictures folder.
+    void SavePicture() const;
+    void RememberWindow() const;
     void PrintStats(const std::string& scene) const;
 
     GameOptions options_;
@@ -63,6 +72,7 @@ private:
     int framesRun_ = 0;
     int waitedForSwipe_ = 0;
     int framesAfterScript_ = 0;
+    bool pictureWanted_ = false; // this frame goes to the pictures folder too
     double firstFrameAfter_ = 0; // milliseconds from launch to the first frame on screen, for --stats
 };
 

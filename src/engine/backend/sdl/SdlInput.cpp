@@ -26,6 +26,8 @@ std::optional<Key> SdlInput::KeyOf(int keycode) {
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_SPACE: return Key::Space;
     case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_PAUSE:
+    case SDLK_p: return Key::Pause;
     case SDLK_F1: return Key::F1;
     case SDLK_F2: return Key::F2;
     case SDLK_F3: return Key::F3;
@@ -64,6 +66,8 @@ void SdlInput::SetSpace(Vec2 windowPoints, Vec2 drawablePixels) {
 
 bool SdlInput::TakeFullscreenToggle() { return std::exchange(toggleFullscreen_, false); }
 
+bool SdlInput::TakeScreenshotRequest() { return std::exchange(screenshot_, false); }
+
 std::optional<SwipeDirection> SdlInput::TakeSwipe() {
     if (swipes_.empty()) return std::nullopt;
     SwipeDirection next = swipes_.front();
@@ -96,7 +100,9 @@ void SdlInput::Handle(const SDL_Event& event, bool pointers) {
         if (InputField* field = UiSystem::Get().focused()) field->Insert(event.text.text);
         break;
     case SDL_WINDOWEVENT: WindowEvent(event.window.event); break;
-    default: break;
+    default:
+        if (std::optional<SdlControllers::Action> action = controllers_.Handle(event)) ControllerAction(*action);
+        break;
     }
     if (!pointers) return;
     switch (event.type) {
@@ -156,6 +162,10 @@ void SdlInput::KeyDown(int keycode, bool repeat) {
         toggleFullscreen_ = toggleFullscreen_ || !repeat;
         return;
     }
+    if (keycode == SDLK_F12) {
+        screenshot_ = screenshot_ || !repeat;
+        return;
+    }
     if (InputField* field = UiSystem::Get().focused()) {
         if (keycode == SDLK_BACKSPACE) field->Backspace();
         if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) field->Submit();
@@ -163,8 +173,50 @@ void SdlInput::KeyDown(int keycode, bool repeat) {
         return; // the rest is typing
     }
     if (repeat) return;
+    const bool arrow = keycode == SDLK_UP || keycode == SDLK_DOWN || keycode == SDLK_LEFT || keycode == SDLK_RIGHT;
+    if (arrow) {
+        keys_.push_back(*KeyOf(keycode));
+        return Direction(*SwipeOf(keycode));
+    }
+    if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) return Confirm();
     if (std::optional<SwipeDirection> swipe = SwipeOf(keycode)) swipes_.push_back(*swipe);
     if (std::optional<Key> key = KeyOf(keycode)) keys_.push_back(*key);
+}
+
+void SdlInput::ControllerAction(SdlControllers::Action action) {
+    using Action = SdlControllers::Action;
+    switch (action) {
+    case Action::Up: return Direction(SwipeDirection::Up);
+    case Action::Down: return Direction(SwipeDirection::Down);
+    case Action::Left: return Direction(SwipeDirection::Left);
+    case Action::Right: return Direction(SwipeDirection::Right);
+    case Action::Press: return Confirm();
+    case Action::Back: keys_.push_back(Key::Escape); return;
+    case Action::Pause: keys_.push_back(Key::Pause); return;
+    }
+}
+
+void SdlInput::Direction(SwipeDirection direction) {
+    if (!Navigating()) {
+        swipes_.push_back(direction);
+        return;
+    }
+    KeyboardFocus& focus = UiSystem::Get().keyboardFocus();
+    const bool horizontal = direction == SwipeDirection::Left || direction == SwipeDirection::Right;
+    const bool towardsEnd = direction == SwipeDirection::Right || direction == SwipeDirection::Up;
+    if (focus.Slide(horizontal, towardsEnd ? 1 : -1)) return;
+    const bool back = direction == SwipeDirection::Up || direction == SwipeDirection::Left;
+    focus.Move(back ? -1 : 1);
+}
+
+void SdlInput::Confirm() {
+    if (Navigating() && UiSystem::Get().keyboardFocus().Press()) return;
+    keys_.push_back(Key::Enter);
+}
+
+// In play the middle of the screen shows the board; a panel or popup over it is a screen of its own.
+bool SdlInput::Navigating() const {
+    return !levelInPlay_() || UiSystem::Get().ElementAt(drawablePixels_ * 0.5f) != nullptr;
 }
 
 void SdlInput::PointerDown(int pointer, Vec2 position) {

@@ -3,12 +3,18 @@
 // press over an interface element belongs to the interface until it is released; any other press
 // becomes a touch (the mouse is finger 0, screen fingers 1 and up). The arrow keys and W A S D ask
 // for a swipe, unless an input field is being typed into; F1 to F4, F7, F8, Escape (the phone's back
-// key) and the other keys the game knows arrive as key-down; F11 asks for fullscreen.
+// key) and the other keys the game knows arrive as key-down; F11 asks for fullscreen, F12 for a
+// screenshot. Away from play (no level in play, or a panel over the middle of the screen) the
+// arrows move the interface's keyboard focus instead and Enter presses the focused control.
+// Game controllers do the same with the d-pad and the left stick, the south button (Enter), the
+// east button (Escape) and start (the pause key).
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "engine/backend/sdl/SdlControllers.h"
 #include "engine/backend/sdl/TouchTracker.h"
 #include "engine/core/Input.h"
 
@@ -33,6 +39,10 @@ public:
     bool away() const { return away_; }
     bool TakeAwayChange();
     bool TakeFullscreenToggle();
+    bool TakeScreenshotRequest();
+    // Whether a level is being played (arrows swipe); by default one always is.
+    void SetLevelInPlay(std::function<bool()> levelInPlay) { levelInPlay_ = std::move(levelInPlay); }
+    SdlControllers& controllers() { return controllers_; }
     std::optional<SwipeDirection> TakeSwipe();
     // The touches and keys of the frame that starts now.
     FrameInput NextFrame();
@@ -42,6 +52,12 @@ public:
 
 private:
     void KeyDown(int keycode, bool repeat);
+    void ControllerAction(SdlControllers::Action action);
+    // An arrow, a d-pad press or a flick: a swipe in play, else a move of the focus.
+    void Direction(SwipeDirection direction);
+    // Enter or the south button: presses the focused control away from play, else the key.
+    void Confirm();
+    bool Navigating() const;
     void WindowEvent(int what);
     void SetAway(bool away);
     void PointerDown(int pointer, Vec2 position);
@@ -60,6 +76,9 @@ private:
     Vec2 windowPoints_{1, 1}, drawablePixels_{1, 1};
     bool quit_ = false;
     bool toggleFullscreen_ = false;
+    bool screenshot_ = false;
+    std::function<bool()> levelInPlay_ = [] { return true; };
+    SdlControllers controllers_;
     bool typing_ = false;
     bool away_ = false, awayChanged_ = false;
 };

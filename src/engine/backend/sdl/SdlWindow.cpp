@@ -23,6 +23,16 @@ void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// A remembered position that no display shows any more (a screen unplugged) is not kept.
+bool OnSomeDisplay(const WindowPlacement& placement) {
+    const SDL_Rect window{placement.position->x, placement.position->y, placement.width, placement.height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_HasIntersection(&window, &bounds)) return true;
+    }
+    return false;
+}
+
 // Adaptive sync first (late frames tear instead of halving the rate), then plain vsync.
 bool EnableVsync() {
     return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
@@ -30,7 +40,8 @@ bool EnableVsync() {
 
 } // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& options) : fullscreen_(options.fullscreen) {
+SdlWindow::SdlWindow(const WindowOptions& options)
+    : fullscreen_(options.placement.fullscreen), windowed_(options.placement) {
     // SIGINT and SIGTERM become a quit event, so that they end the game the way closing the window
     // does, with the player's progress saved; the events start with the video.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
@@ -38,9 +49,11 @@ SdlWindow::SdlWindow(const WindowOptions& options) : fullscreen_(options.fullscr
     RequestCoreContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (windowed_.position && !OnSomeDisplay(windowed_)) windowed_.position.reset();
+    const int x = windowed_.position ? windowed_.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = windowed_.position ? windowed_.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, windowed_.width, windowed_.height, flags);
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("cannot open a window");
@@ -66,8 +79,23 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::ToggleFullscreen() {
+    if (!fullscreen_) windowed_ = placement();
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+WindowPlacement SdlWindow::placement() const {
+    if (fullscreen_) {
+        WindowPlacement kept = windowed_;
+        kept.fullscreen = true;
+        return kept;
+    }
+    WindowPlacement now;
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    WindowPlacement::Point position;
+    SDL_GetWindowPosition(window_, &position.x, &position.y);
+    now.position = position;
+    return now;
 }
 
 Vec2 SdlWindow::drawableSize() const {

@@ -3,6 +3,7 @@
 // points; drawing happens in drawable pixels, which differ on high-density screens.
 #include <string>
 
+#include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/core/Math.h"
 
 struct SDL_Window;
@@ -11,9 +12,7 @@ namespace eng {
 
 struct WindowOptions {
     std::string title = "Mudslide";
-    int width = 720;
-    int height = 1280;
-    bool fullscreen = false;
+    WindowPlacement placement; // the game asks for its own size
     bool hidden = false; // screenshots and measurements draw offscreen anyway
     bool vsync = true;
 };
@@ -28,6 +27,8 @@ public:
 
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // Where the window is now; while fullscreen, the size and position it had before.
+    WindowPlacement placement() const;
     // Whether the swap waits for the display's refresh.
     bool vsync() const { return vsync_; }
     Vec2 drawableSize() const;
@@ -41,6 +42,7 @@ private:
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    WindowPlacement windowed_; // the last placement out of fullscreen
 };
 
 } // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -67,7 +68,22 @@ const UiDrawList& UiCollector::Collect(double time) {
                      [](const Sorted& a, const Sorted& b) { return a.sortOrder < b.sortOrder; });
     list_.clear();
     for (Sorted& s : sorted_) list_.push_back(std::move(s.item));
+    AddFocusRing();
     return list_;
+}
+
+// A frame around the control the keyboard's focus is on, over everything: it must be seen.
+void UiCollector::AddFocusRing() {
+    const Selectable* control = UiSystem::Get().keyboardFocus().shownControl();
+    const auto* transform = control ? control->GetComponent<RectTransform>() : nullptr;
+    if (!transform) return;
+    const float width = std::max(2.0f, FocusRingWidth * transform->screenScale().y);
+    const Rect inner = transform->screenRect();
+    const Rect outer{inner.min - Vec2(width), inner.size + Vec2(width * 2)};
+    const Vec2 side{width, outer.size.y}, edge{outer.size.x, width};
+    for (const Rect& bar : {Rect{outer.min, side}, Rect{{outer.max().x - width, outer.min.y}, side},
+                            Rect{outer.min, edge}, Rect{{outer.min.x, outer.max().y - width}, edge}})
+        list_.push_back(Fill(bar, FocusRingColour));
 }
 
 void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOrder, std::optional<Rect> clip) {

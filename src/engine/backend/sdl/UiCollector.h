@@ -4,7 +4,8 @@
 // tints the graphics of its own object by its pressed and disabled colours. An image with a
 // Shadow on its object is drawn over its shadow. Toggles show a check box, scroll bars their
 // handle, input fields their text. What lies below a RectMask2D is clipped to it: an element
-// wholly outside is left out, one across its edge carries the clip.
+// wholly outside is left out, one across its edge carries the clip. The control the keyboard's
+// focus is on gets a frame around it, drawn last.
 #include "engine/backend/sdl/UiDrawList.h"
 
 namespace eng {
@@ -21,6 +22,9 @@ public:
     const UiDrawList& Collect(double time);
 
     static Color Tint(const Selectable* control);
+    // The keyboard focus's frame: its width in canvas units, and its colour.
+    static constexpr float FocusRingWidth = 5;
+    static constexpr Color FocusRingColour{1, 0.84f, 0.2f, 1};
 
 private:
     struct Sorted {
@@ -30,6 +34,7 @@ private:
     void Visit(GameObject& object, const GameObject* canvas, int sortOrder, std::optional<Rect> clip);
     void AddShadow(int sortOrder, const Shadow& shadow, const UiImage& image, const Rect& rect, float scale, Color tint);
     void AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint);
+    void AddFocusRing();
     void AddInputText(int sortOrder, const InputField& field, const Rect& rect, Color tint);
     void Add(int sortOrder, UiItem item) {
         item.clip = clip_;
