@@ -212,6 +212,21 @@ TEST_F(ET_EnemyTest, TheRestingAnimalInItsWayStopsItUntilItLeaves) {
     EXPECT_GT(enemy.transform().position().x, stoppedAt + 0.5f);
 }
 
+// Turned to aim along a diagonal, a shooter between walls stays where it stands: its box is narrow
+// enough that the box it turns into does not reach the walls beside it.
+TEST_F(ET_EnemyTest, AShooterTurningBesideWallsIsNotPushedAbout) {
+    AddAnimal({3, 0, 3});
+    for (const eng::Vec3& wall : {eng::Vec3{0, 0, 1}, eng::Vec3{0, 0, -1}, eng::Vec3{-1, 0, 0}, eng::Vec3{1, 0, -1}})
+        AddBlock(wall);
+    ET_Enemy& enemy = AddShooter({0, 0, 0}, {.timeDestroi = 0.05f});
+    Begin();
+    enemy.Shot();
+    RunSeconds(1);
+    EXPECT_GT(glm::dot(enemy.transform().forward(), glm::normalize(eng::Vec3{1, 0, 1})), 0.999f);
+    EXPECT_TRUE(eng::SamePosition(enemy.transform().position(), {0, 0, 0}))
+        << enemy.transform().position().x << ", " << enemy.transform().position().z;
+}
+
 // The boss shoots its early shot while more than a quarter of its lives are left (integer
 // division) and its late one, with both bullets, after.
 TEST_F(ET_EnemyTest, TheBossShootsItsLateShotOnceAQuarterOfItsLivesIsLeft) {
