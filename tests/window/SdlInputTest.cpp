@@ -267,6 +267,9 @@ TEST_F(SdlInputTest, AwayFromPlayTheArrowsMoveTheFocusAndEnterPressesIt) {
     input.SetLevelInPlay([] { return true; });
     Feed({KeyPress(SDLK_DOWN)});
     EXPECT_EQ(input.TakeSwipe(), SwipeDirection::Down) << "in play the arrows swipe";
+    Feed({KeyPress(SDLK_TAB), KeyPress(SDLK_RETURN)});
+    EXPECT_EQ(UiSystem::Get().keyboardFocus().shownControl(), field) << "Tab moves the focus in play too";
+    EXPECT_TRUE(field->isFocused()) << "and Enter presses what it reached";
 }
 
 // A controller plugged in while the game runs is opened, and one unplugged closed.

@@ -24,6 +24,7 @@ std::optional<SdlControllers::Action> ActionOfButton(int button) {
     case SDL_CONTROLLER_BUTTON_A: return Action::Press;
     case SDL_CONTROLLER_BUTTON_B: return Action::Back;
     case SDL_CONTROLLER_BUTTON_START: return Action::Pause;
+    case SDL_CONTROLLER_BUTTON_BACK: return Action::Next;
     default: return std::nullopt;
     }
 }

@@ -3,7 +3,7 @@
 // plugged in later are opened, and closed when unplugged. Their events become what the keyboard
 // would ask for: the d-pad and a flick of the left stick a direction (a flick counts once: the
 // stick must come back inside the dead zone before it counts again), the south button a press,
-// the east button back and start a pause. Rumble pulses every open controller.
+// the east button back, start a pause and the back (select) button a step to the next control. Rumble pulses every open controller.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -15,7 +15,7 @@ namespace eng {
 
 class SdlControllers {
 public:
-    enum class Action { Up, Down, Left, Right, Press, Back, Pause };
+    enum class Action { Up, Down, Left, Right, Press, Back, Pause, Next };
     // How far the stick must go (of its full travel) to count, and how near the middle it must
     // come back to count again.
     static constexpr float FlickReach = 0.6f;

@@ -95,7 +95,7 @@ void SdlInput::FollowTextFocus() {
 void SdlInput::Handle(const SDL_Event& event, bool pointers) {
     switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
-    case SDL_KEYDOWN: KeyDown(event.key.keysym.sym, event.key.repeat != 0); break;
+    case SDL_KEYDOWN: KeyDown(event.key.keysym.sym, event.key.repeat != 0, (event.key.keysym.mod & KMOD_SHIFT) != 0); break;
     case SDL_TEXTINPUT:
         if (InputField* field = UiSystem::Get().focused()) field->Insert(event.text.text);
         break;
@@ -157,7 +157,7 @@ void SdlInput::SetAway(bool away) {
 
 bool SdlInput::TakeAwayChange() { return std::exchange(awayChanged_, false); }
 
-void SdlInput::KeyDown(int keycode, bool repeat) {
+void SdlInput::KeyDown(int keycode, bool repeat, bool shift) {
     if (keycode == SDLK_F11) {
         toggleFullscreen_ = toggleFullscreen_ || !repeat;
         return;
@@ -171,6 +171,10 @@ void SdlInput::KeyDown(int keycode, bool repeat) {
         if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) field->Submit();
         if (keycode == SDLK_ESCAPE) UiSystem::Get().Unfocus();
         return; // the rest is typing
+    }
+    if (keycode == SDLK_TAB) {
+        UiSystem::Get().keyboardFocus().Move(shift ? -1 : 1);
+        return;
     }
     if (repeat) return;
     const bool arrow = keycode == SDLK_UP || keycode == SDLK_DOWN || keycode == SDLK_LEFT || keycode == SDLK_RIGHT;
@@ -191,6 +195,7 @@ void SdlInput::ControllerAction(SdlControllers::Action action) {
     case Action::Left: return Direction(SwipeDirection::Left);
     case Action::Right: return Direction(SwipeDirection::Right);
     case Action::Press: return Confirm();
+    case Action::Next: UiSystem::Get().keyboardFocus().Move(1); return;
     case Action::Back: keys_.push_back(Key::Escape); return;
     case Action::Pause: keys_.push_back(Key::Pause); return;
     }
@@ -209,8 +214,9 @@ void SdlInput::Direction(SwipeDirection direction) {
     focus.Move(back ? -1 : 1);
 }
 
+// A focus the player moved there with Tab in play is pressed too.
 void SdlInput::Confirm() {
-    if (Navigating() && UiSystem::Get().keyboardFocus().Press()) return;
+    if (UiSystem::Get().keyboardFocus().Press()) return;
     keys_.push_back(Key::Enter);
 }
 

@@ -5,9 +5,10 @@
 // for a swipe, unless an input field is being typed into; F1 to F4, F7, F8, Escape (the phone's back
 // key) and the other keys the game knows arrive as key-down; F11 asks for fullscreen, F12 for a
 // screenshot. Away from play (no level in play, or a panel over the middle of the screen) the
-// arrows move the interface's keyboard focus instead and Enter presses the focused control.
-// Game controllers do the same with the d-pad and the left stick, the south button (Enter), the
-// east button (Escape) and start (the pause key).
+// arrows move the interface's keyboard focus instead; Tab (Shift+Tab back) moves it anywhere, play
+// too, and Enter presses the focused control. Game controllers do the same with the d-pad and the
+// left stick, the south button (Enter), the east button (Escape), start (the pause key) and back
+// (Tab).
 #include <deque>
 #include <functional>
 #include <map>
@@ -51,11 +52,11 @@ public:
     static std::optional<SwipeDirection> SwipeOf(int keycode);
 
 private:
-    void KeyDown(int keycode, bool repeat);
+    void KeyDown(int keycode, bool repeat, bool shift);
     void ControllerAction(SdlControllers::Action action);
     // An arrow, a d-pad press or a flick: a swipe in play, else a move of the focus.
     void Direction(SwipeDirection direction);
-    // Enter or the south button: presses the focused control away from play, else the key.
+    // Enter or the south button: presses the focused control while the focus shows, else the key.
     void Confirm();
     bool Navigating() const;
     void WindowEvent(int what);
