@@ -160,5 +160,35 @@ TEST_F(KeyboardFocus, TheArrowsSlideAFocusedCarousel) {
     EXPECT_FLOAT_EQ(bar->value(), first);
 }
 
+// Escape presses the screen's own way back where it has one: the level list and the skins go back
+// to the menu, the settings and the shop close; elsewhere it is left to the game.
+TEST_F(KeyboardFocus, BackPressesTheWayBackOfTheScreenInReach) {
+    Open("Menu");
+    EXPECT_FALSE(eng::KeyboardFocus::Back()) << "the menu has none";
+    for (const char* opener : {"Canvas/Main/btLevels", "Canvas/Main/btSkins"}) {
+        Tap(opener);
+        Wait(2);
+        EXPECT_TRUE(eng::KeyboardFocus::Back()) << opener;
+        Wait(2);
+        EXPECT_EQ(Order().back(), "Main/btTip") << opener << ": back in the menu";
+    }
+
+    Open("FasesOficiais - 1A");
+    Tap("Canvas/HUD/btPause");
+    EXPECT_FALSE(eng::KeyboardFocus::Back()) << "the pause panel leaves Escape to the game";
+    Tap("Canvas/PausePanel/Panel/btSettings");
+    Wait(1);
+    EXPECT_TRUE(eng::KeyboardFocus::Back());
+    Wait(1);
+    EXPECT_EQ(Order().front(), "Panel/btResume") << "the settings closed";
+    Tap("Canvas/PausePanel/Panel/btResume");
+    Tap("Canvas/HUD/btShop");
+    Wait(1);
+    EXPECT_TRUE(eng::KeyboardFocus::Back());
+    Wait(1);
+    EXPECT_EQ(Order(), (Names{"HUD/btPause", "HUD/btShop"})) << "the shop closed";
+    EXPECT_FALSE(board::GameManager::instance->pauseGame);
+}
+
 } // namespace
 } // namespace test

@@ -245,6 +245,11 @@ TEST_F(SdlInputTest, AControllersDpadAndAFlickOfItsStickEachSwipeOnce) {
 TEST_F(SdlInputTest, AControllersEastButtonGoesBackAndStartPauses) {
     Feed({ControllerButton(SDL_CONTROLLER_BUTTON_B), ControllerButton(SDL_CONTROLLER_BUTTON_START)});
     EXPECT_EQ(input.NextFrame().keysDown, (std::vector<Key>{Key::Escape, Key::Pause}));
+    toggle->goesBack = true;
+    toggle->SetIsOnWithoutNotify(false);
+    Feed({ControllerButton(SDL_CONTROLLER_BUTTON_B), KeyPress(SDLK_ESCAPE)});
+    EXPECT_TRUE(input.NextFrame().keysDown.empty()) << "the screen's way back took them";
+    EXPECT_FALSE(toggle->isOn()) << "pressed twice";
     Feed({KeyPress(SDLK_F12)});
     EXPECT_TRUE(input.TakeScreenshotRequest());
     EXPECT_FALSE(input.TakeScreenshotRequest());

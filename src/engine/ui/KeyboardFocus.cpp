@@ -76,6 +76,12 @@ bool KeyboardFocus::Slide(bool horizontal, int step) {
     return true;
 }
 
+bool KeyboardFocus::Back() {
+    for (Selectable* control : Order())
+        if (control->goesBack) return UiSystem::Get().Tap(control->gameObject());
+    return false;
+}
+
 bool KeyboardFocus::Press() {
     Selectable* control = shownControl();
     return control && UiSystem::Get().Tap(control->gameObject());

@@ -25,6 +25,9 @@ public:
     // On a focused scroll bar along that axis (horizontal or not), a move by the length of its
     // handle, towards its end (step 1) or its start (step -1); false when the focus is not on one.
     bool Slide(bool horizontal, int step);
+    // Presses the first control in the order that is marked as the way back (goesBack), whether
+    // the focus shows or not; false when there is none.
+    static bool Back();
     // Presses and releases the focused control, as a tap; false when no focus is shown.
     bool Press();
     // The pointer was used: the focus stays where it is but is no longer shown.

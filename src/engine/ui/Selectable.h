@@ -18,6 +18,9 @@ public:
     static constexpr Color DefaultDisabled{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool interactable = true;
+    // The screen's way back (a close or back button): Escape and a controller's east button press
+    // it while it is within reach, as the keyboard's focus sees it.
+    bool goesBack = false;
     Color pressedColor = DefaultPressed;
     Color disabledColor = DefaultDisabled;
     std::vector<Binding> onPointerDown;
@@ -38,6 +41,7 @@ public:
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
         t.Field("interactable", &Selectable::interactable)
+            .Field("goesBack", &Selectable::goesBack)
             .Field("pressedColor", &Selectable::pressedColor)
             .Field("disabledColor", &Selectable::disabledColor)
             .Field("onPointerDown", &Selectable::onPointerDown)

@@ -183,6 +183,7 @@ void SdlInput::KeyDown(int keycode, bool repeat, bool shift) {
         return Direction(*SwipeOf(keycode));
     }
     if (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) return Confirm();
+    if (keycode == SDLK_ESCAPE || keycode == SDLK_AC_BACK) return GoBack();
     if (std::optional<SwipeDirection> swipe = SwipeOf(keycode)) swipes_.push_back(*swipe);
     if (std::optional<Key> key = KeyOf(keycode)) keys_.push_back(*key);
 }
@@ -196,7 +197,7 @@ void SdlInput::ControllerAction(SdlControllers::Action action) {
     case Action::Right: return Direction(SwipeDirection::Right);
     case Action::Press: return Confirm();
     case Action::Next: UiSystem::Get().keyboardFocus().Move(1); return;
-    case Action::Back: keys_.push_back(Key::Escape); return;
+    case Action::Back: return GoBack();
     case Action::Pause: keys_.push_back(Key::Pause); return;
     }
 }
@@ -218,6 +219,11 @@ void SdlInput::Direction(SwipeDirection direction) {
 void SdlInput::Confirm() {
     if (UiSystem::Get().keyboardFocus().Press()) return;
     keys_.push_back(Key::Enter);
+}
+
+// A screen's own way back first; where it has none the game hears the key.
+void SdlInput::GoBack() {
+    if (!KeyboardFocus::Back()) keys_.push_back(Key::Escape);
 }
 
 // In play the middle of the screen shows the board; a panel or popup over it is a screen of its own.

@@ -6,7 +6,8 @@
 // key) and the other keys the game knows arrive as key-down; F11 asks for fullscreen, F12 for a
 // screenshot. Away from play (no level in play, or a panel over the middle of the screen) the
 // arrows move the interface's keyboard focus instead; Tab (Shift+Tab back) moves it anywhere, play
-// too, and Enter presses the focused control. Game controllers do the same with the d-pad and the
+// too, and Enter presses the focused control. Escape presses the screen's way back (a control
+// marked goesBack) where it has one in reach. Game controllers do the same with the d-pad and the
 // left stick, the south button (Enter), the east button (Escape), start (the pause key) and back
 // (Tab).
 #include <deque>
@@ -58,6 +59,8 @@ private:
     void Direction(SwipeDirection direction);
     // Enter or the south button: presses the focused control while the focus shows, else the key.
     void Confirm();
+    // Escape or the east button: the screen's back button, else the key.
+    void GoBack();
     bool Navigating() const;
     void WindowEvent(int what);
     void SetAway(bool away);
