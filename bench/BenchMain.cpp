@@ -10,6 +10,7 @@
 
 #include "BenchTable.h"
 #include "ProgramFigures.h"
+#include "ProgramRun.h"
 #include "ShippedLevels.h"
 
 namespace {
@@ -128,6 +129,7 @@ bool Filtered(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bench::StartProgramLauncher();
     const bool filtered = Filtered(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -16,6 +16,9 @@ struct ProgramRun {
 
 // The folder of this program, where the build puts the others.
 std::filesystem::path ProgramDir();
+// Forks the process that starts the programs, while this one is still small: call it first thing.
+// Without it, programs are started from this process, and charged its memory.
+void StartProgramLauncher();
 // Nothing when the program cannot be started.
 std::optional<ProgramRun> RunProgram(const std::vector<std::string>& arguments);
 // Whether a program of this name is on the PATH.
