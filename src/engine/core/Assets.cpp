@@ -91,6 +91,8 @@ Assets::Assets() = default;
 Assets::~Assets() {
     for (auto& [path, t] : templates_)
         if (GameObject* root = t.root.Get()) Engine::Get().DeleteDetached(*root);
+    for (auto& [file, roots] : scenePrototypes_)
+        for (GameObject* root : roots) Engine::Get().DeleteDetached(*root);
 }
 
 std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path) {
@@ -132,6 +134,16 @@ Template Assets::LoadTemplate(const std::string& path) {
 const Json& Assets::SceneFile(const std::filesystem::path& file) {
     if (auto it = sceneFiles_.find(file); it != sceneFiles_.end()) return it->second;
     return sceneFiles_.emplace(file, ReadJsonFile(file)).first->second;
+}
+
+const std::vector<GameObject*>* Assets::ScenePrototype(const std::filesystem::path& file) const {
+    const auto it = scenePrototypes_.find(file);
+    return it == scenePrototypes_.end() ? nullptr : &it->second;
+}
+
+const std::vector<GameObject*>& Assets::KeepScenePrototype(const std::filesystem::path& file,
+                                                           std::vector<GameObject*> roots) {
+    return scenePrototypes_[file] = std::move(roots);
 }
 
 } // namespace eng

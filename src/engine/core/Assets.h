@@ -15,6 +15,8 @@
 
 namespace eng {
 
+class GameObject;
+
 class Assets {
 public:
     // Reads one asset of a type from its file; throws LoadError.
@@ -46,11 +48,18 @@ public:
     // disk during the run is seen by the next run. Throws LoadError.
     const Json& SceneFile(const std::filesystem::path& file);
 
+    // The objects a scene's files build, kept detached: a scene is built from its files once in
+    // a run, and every later load copies what that built (see Engine::CloneDetached). Null for a
+    // scene not built yet.
+    const std::vector<GameObject*>* ScenePrototype(const std::filesystem::path& file) const;
+    const std::vector<GameObject*>& KeepScenePrototype(const std::filesystem::path& file, std::vector<GameObject*> roots);
+
 private:
     std::shared_ptr<void> LoadRecord(std::type_index type, const std::string& path);
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded_;
     std::map<std::string, Template> templates_;
     std::map<std::filesystem::path, Json> sceneFiles_;
+    std::map<std::filesystem::path, std::vector<GameObject*>> scenePrototypes_;
     std::vector<std::string> templatesLoading_; // outermost first
 };
 

@@ -4,6 +4,11 @@
 
 namespace eng {
 
+uint64_t Component::NextMade() {
+    static uint64_t made = 0;
+    return ++made;
+}
+
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

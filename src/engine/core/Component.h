@@ -1,6 +1,7 @@
 #pragma once
 // Base of every component. The engine calls the hooks a component type overrides (and only those:
 // the type registry records which ones a type has, so objects without a frame step cost nothing).
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -59,14 +60,15 @@ public:
     virtual void OnTriggerExit(Collider&) {}
 
 protected:
-    Component() = default;
+    Component() : made_(NextMade()) {}
     // Copies made from templates take the field values only; the engine attaches them afresh.
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component(const Component& other) : enabled_(other.enabled_), made_(NextMade()) {}
     Component& operator=(const Component&) = delete;
 
 private:
     friend class Engine;
     friend class GameObject;
+    static uint64_t NextMade();
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
@@ -75,6 +77,7 @@ private:
     bool startQueued_ = false;
     bool enableSent_ = false; // OnEnable delivered and not yet balanced by OnDisable
     int hookSlots_[3] = {-1, -1, -1}; // places in the engine's update / fixed / late lists, from Start to destruction
+    uint64_t made_; // the order components were made in, which a copy of a whole scene repeats
 };
 
 } // namespace eng

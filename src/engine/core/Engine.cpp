@@ -100,7 +100,7 @@ public:
     }
 };
 
-GameObject& Engine::CopyTree(GameObject& original, TreeMap& map) {
+GameObject& Engine::CopyObjects(GameObject& original, TreeMap& map, ComponentCopies& components) {
     GameObject& copy = CreateDetached(original.name());
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
@@ -114,23 +114,37 @@ GameObject& Engine::CopyTree(GameObject& original, TreeMap& map) {
     for (auto& c : original.components_) {
         if (!c->type_ || !c->type_->clone)
             throw std::logic_error("component of '" + original.name() + "' cannot be copied: type not registered");
-        std::unique_ptr<Component> clone = c->type_->clone(*c);
-        clone->type_ = c->type_;
-        map.components[c.get()] = clone.get();
-        copy.Attach(std::move(clone));
+        components.emplace_back(c.get(), &copy);
     }
     for (Transform* child : original.transform().children())
-        CopyTree(child->gameObject(), map).transform().SetParent(&t, false);
+        CopyObjects(child->gameObject(), map, components).transform().SetParent(&t, false);
     return copy;
 }
 
-GameObject& Engine::CloneTree(GameObject& original) {
+std::vector<GameObject*> Engine::CloneTrees(const std::vector<GameObject*>& originals, CopyOrder order) {
     TreeMap map;
-    GameObject& copy = CopyTree(original, map);
+    ComponentCopies components;
+    std::vector<GameObject*> copies;
+    for (GameObject* original : originals) copies.push_back(&CopyObjects(*original, map, components));
+    if (order == CopyOrder::AsMade)
+        std::stable_sort(components.begin(), components.end(),
+                         [](const auto& a, const auto& b) { return a.first->made_ < b.first->made_; });
+    for (const auto& [original, owner] : components) {
+        std::unique_ptr<Component> clone = original->type_->clone(*original);
+        clone->type_ = original->type_;
+        map.components[original] = clone.get();
+        owner->Attach(std::move(clone));
+    }
     for (auto& [from, to] : map.components)
         for (const FieldInfo& field : to->type_->fields)
             if (field.remap) field.remap(to->type_->self(*to), map);
-    return copy;
+    return copies;
+}
+
+GameObject& Engine::CloneTree(GameObject& original) { return *CloneTrees({&original}, CopyOrder::Tree).front(); }
+
+std::vector<GameObject*> Engine::CloneDetached(const std::vector<GameObject*>& originals) {
+    return CloneTrees(originals, CopyOrder::AsMade);
 }
 
 GameObject& Engine::Instantiate(GameObject& original, Transform* parent) {

@@ -63,6 +63,10 @@ public:
     // For the scene loader and templates: objects built outside the scene enter it here.
     GameObject& CreateDetached(std::string name);
     GameObject& CloneDetached(GameObject& original) { return CloneTree(original); }
+    // Copies of a scene's trees, as if it were built again: references between the trees lead to
+    // the copies, and the components are made in the order the originals were, so colliders and
+    // bodies keep the creation order that orders their messages and their moves.
+    std::vector<GameObject*> CloneDetached(const std::vector<GameObject*>& originals);
     void EnterScene(const std::vector<GameObject*>& newRoots);
     void DestroyNow(GameObject& object);
     void StartSequence(Component& owner, Seq sequence);
@@ -105,8 +109,13 @@ private:
     void RunSequences();
     void FlushDestroyed();
     void CompactHooks();
+    // A copy's components are made tree by tree, each object's before its children's (a
+    // template's copy), or in the order the originals were made (a scene's copy).
+    enum class CopyOrder { Tree, AsMade };
+    using ComponentCopies = std::vector<std::pair<Component*, GameObject*>>; // original, the copy's owner
     GameObject& CloneTree(GameObject& original);
-    GameObject& CopyTree(GameObject& original, TreeMap& map);
+    std::vector<GameObject*> CloneTrees(const std::vector<GameObject*>& originals, CopyOrder order);
+    GameObject& CopyObjects(GameObject& original, TreeMap& map, ComponentCopies& components);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
     static void SetInScene(GameObject& object, bool inScene);

@@ -409,6 +409,14 @@ void SceneLoader::LoadFields(const TypeInfo& type, void* self, const Json& field
 
 std::vector<GameObject*> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& scenesDir,
                                                 const std::string& name) {
+    const std::filesystem::path file = scenesDir / (name + ".json");
+    const std::vector<GameObject*>* prototype = engine.assets().ScenePrototype(file);
+    if (!prototype) prototype = &engine.assets().KeepScenePrototype(file, Build(engine, scenesDir, name));
+    return engine.CloneDetached(*prototype);
+}
+
+std::vector<GameObject*> SceneLoader::Build(Engine& engine, const std::filesystem::path& scenesDir,
+                                            const std::string& name) {
     std::vector<GameObject*> roots;
     BuildContext ctx(engine, &roots);
     Builder builder(ctx);

@@ -29,7 +29,8 @@ class GameObject;
 
 class SceneLoader {
 public:
-    // Builds a scene file (and its bases) into new detached roots; throws LoadError.
+    // A scene file (and its bases) as new detached roots; throws LoadError. The first load of a
+    // scene in a run builds it from its files, and the ones after copy what that built.
     static std::vector<GameObject*> LoadScene(Engine& engine, const std::filesystem::path& scenesDir,
                                               const std::string& name);
     // Builds a template's prototype tree (never entering the scene); throws LoadError.
@@ -49,6 +50,11 @@ public:
                                const Resolver& resolve);
     // Reads fields of a shared record or any reflected value; throws LoadError.
     static void LoadFields(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx);
+
+private:
+    // Builds a scene file (and its bases) into new detached roots; throws LoadError.
+    static std::vector<GameObject*> Build(Engine& engine, const std::filesystem::path& scenesDir,
+                                          const std::string& name);
 };
 
 // Reads a JSON file; throws LoadError with the file's name on a missing file or a parse error.

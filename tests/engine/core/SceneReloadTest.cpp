@@ -1,6 +1,6 @@
-// A scene file is parsed once per run and kept, so a reload (a restart after a death) and every
-// level sharing a base parse nothing again. Content does not change while the game runs: a file
-// edited on disk is seen by the next run, not by the next load.
+// A scene is built from its files once per run and kept, so a reload (a restart after a death)
+// copies what that built, and every level sharing a base parses nothing again. Content does not
+// change while the game runs: a file edited on disk is seen by the next run, not by the next load.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -68,6 +68,30 @@ TEST(SceneReload, ASceneLoadedAgainGivesTheObjectsOfItsFirstLoad) {
             EXPECT_EQ(Snapshot(runner.engine()), firstLoads[scene]);
         }
     }
+}
+
+// What play does to a loaded scene (fields, places, objects switched off or destroyed) is its own:
+// the next load starts from the files again, and its references lead to its own objects.
+TEST(SceneReload, PlayChangesNothingOfTheNextLoad) {
+    eng::HeadlessRunner runner(CoreContent());
+    LoadOrFail(runner, "level");
+    const std::string first = Snapshot(runner.engine());
+    eng::Engine& engine = runner.engine();
+    auto* sampler = engine.Find("Level")->GetComponent<FieldSampler>();
+    ASSERT_TRUE(sampler && sampler->target);
+    sampler->title = "changed";
+    sampler->count = 99;
+    sampler->target->transform().SetLocalPosition({7, 7, 7});
+    sampler->target->SetActive(false);
+    engine.Destroy(engine.Find("Managers"));
+    runner.RunFrame();
+
+    LoadOrFail(runner, "level");
+    EXPECT_EQ(Snapshot(engine), first);
+    const auto* again = engine.Find("Level")->GetComponent<FieldSampler>();
+    ASSERT_TRUE(again && again->target && again->probe);
+    EXPECT_EQ(again->target.Get(), engine.Find("Canvas/Hud/txCoin")) << "the target is the scene's own object";
+    EXPECT_EQ(&again->probe->gameObject(), engine.Find("Managers"));
 }
 
 TEST(SceneReload, AFileChangedOnDiskDuringARunIsSeenByTheNextRun) {
