@@ -1,5 +1,8 @@
 #include "AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -7,9 +10,21 @@
 
 namespace {
 std::atomic<uint64_t> allocations{0};
+std::atomic<bool> tracing{false};
+
+// backtrace() may allocate on its first call: tracing is off while it runs.
+void Trace() {
+    if (!tracing.exchange(false)) return;
+    void* calls[32];
+    backtrace_symbols_fd(calls, backtrace(calls, 32), STDERR_FILENO);
+    constexpr char end[] = "--\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, end, sizeof end - 1);
+    tracing = true;
+}
 
 void* Allocate(std::size_t size, std::size_t alignment) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     if (size == 0) size = 1;
     void* memory = nullptr;
     if (alignment <= alignof(std::max_align_t))
@@ -27,6 +42,7 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
 
 namespace eng::bench {
 uint64_t Allocations() { return allocations.load(std::memory_order_relaxed); }
+void TraceAllocations(bool on) { tracing = on; }
 } // namespace eng::bench
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size, 0); }

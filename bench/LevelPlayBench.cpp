@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,12 +51,18 @@ struct Playthrough {
     bool won = false;
 };
 
+// MUD_BENCH_TRACE_ALLOCATIONS=1 writes where each allocation of the frames of play comes from
+// (and of the frame that ends the level, which the figures count with the win).
+const bool TraceWanted = std::getenv("MUD_BENCH_TRACE_ALLOCATIONS") != nullptr;
+
 Playthrough Play(eng::HeadlessRunner& runner, const std::vector<sim::Step>& solution) {
     runner.RunFrames(WarmUpFrames);
     Playthrough p;
     auto frame = [&] {
         const uint64_t before = eng::bench::Allocations();
+        eng::bench::TraceAllocations(TraceWanted && !board::Ended());
         runner.RunFrame();
+        eng::bench::TraceAllocations(false);
         const uint64_t made = eng::bench::Allocations() - before;
         const bool ended = board::Ended();
         (ended ? p.winFrames : p.frames) += 1;
