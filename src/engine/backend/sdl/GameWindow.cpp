@@ -116,7 +116,8 @@ bool GameWindow::Step() {
     if (p.input.quitRequested() || Application::QuitRequested()) return false;
     if (p.input.TakeFullscreenToggle()) p.window.ToggleFullscreen();
     pictureWanted_ = p.input.TakeScreenshotRequest();
-    if (p.input.TakeAwayChange()) driver_.engine().ApplicationPause(p.input.away());
+    // A scripted run plays on whatever window has the focus: its pictures must not depend on it.
+    if (p.input.TakeAwayChange() && !scripted_) driver_.engine().ApplicationPause(p.input.away());
     Input::SetScreenSize(p.window.drawableSize());
     const bool more = scripted_ ? ScriptStep() : PlayerStep();
     RunAndDraw();
