@@ -49,6 +49,7 @@ TEST(LevelCheck, GoldenScriptsMustWinInTheFewestSwipes) {
         {"D R U", "1A.solution does not paint every square"},
         {"D R U L R", "1A.solution wins after swipe 4 of 5"},
         {"R D L U", ""},
+        {"tap:Canvas/HUD/btPause wait:1 R D L U", ""},
         {"D D R U L", "1A.solution: swipe 2 (D) at (1, 1) runs into the wall next to the animal"},
         {"D R X", "1A.solution: 'X' is not a swipe"},
         {"D R L R U L", "1A.solution takes 6 swipes, more than 4 + margin 0"},

@@ -322,6 +322,16 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+GameObject* Engine::FindAtPath(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (GameObject* root : roots_) {
+        if (root->name() != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* found = root->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+    }
+    return nullptr;
+}
+
 GameObject* Engine::FindWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
     auto visit = [&](GameObject& o) {

@@ -40,6 +40,9 @@ public:
 
     // Lookups.
     GameObject* Find(std::string_view nameOrPath) const; // active objects only
+    // The object at a full path from its root ("Canvas/Panel/btOk"), shown or not (tests and
+    // tools look at what the game keeps hidden).
+    GameObject* FindAtPath(std::string_view path) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>

@@ -21,6 +21,7 @@ public:
 
     // The share shown when filled, kept within 0..1 (also when content gives more).
     float fillAmount() const;
+    void SetFillAmount(float amount) { fillAmount_ = amount; }
 
     static void Reflect(TypeBuilder<UiImage>& t);
 

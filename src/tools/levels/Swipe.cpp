@@ -57,6 +57,10 @@ std::optional<std::vector<Swipe>> ParseScript(std::string_view text, std::string
             ++end;
         }
         const std::string_view token = text.substr(i, end - i);
+        if (token.starts_with("tap:") || token.starts_with("wait:")) {
+            i = end;
+            continue;
+        }
         const std::optional<Swipe> swipe = token.size() == 1 ? SwipeFromToken(token[0]) : std::nullopt;
         if (!swipe) {
             if (error) {

@@ -23,7 +23,9 @@ Cell Step(Cell cell, Swipe swipe);
 std::string FormatScript(const std::vector<Swipe>& script);
 // A script file's text without the white space around it.
 std::string Trimmed(std::string_view text);
-// Tokens separated by any white space; anything else is an error naming the token.
+// Tokens separated by any white space. The simulator's taps and waits ("tap:PATH", "wait:S") are
+// passed over: they move nothing on the board (a golden script taps through a level's comic).
+// Anything else is an error naming the token.
 [[nodiscard]] std::optional<std::vector<Swipe>> ParseScript(std::string_view text, std::string* error = nullptr);
 
 } // namespace levels

@@ -189,6 +189,7 @@ private:
     // A scene change started near the end (a reload after death, the next sub-level) still waits
     // out its delay: let it, without leaving the level, so the report can say where it leads.
     void DrainSceneChange() {
+        if (options_.followScenes) return;
         const board::GameManager* manager = board::GameManager::instance.Get();
         if (!manager || !manager->endGame) return;
         const int frames = static_cast<int>(std::ceil(ChangeDrainSeconds / runner_.frameTime()));
@@ -286,7 +287,7 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
         return failedLoad(e.what());
     }
     runner->SetFrameTime(options.frameTime);
-    runner->engine().scenes().HoldLoads(true);
+    runner->engine().scenes().HoldLoads(!options.followScenes);
     if (scene.empty() && options.levelImage.empty()) {
         const std::vector<std::string>& build = runner->engine().scenes().buildList();
         if (build.empty()) return fail("give a scene or a level image: the content has no scene to start with");
@@ -299,7 +300,7 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
     const std::optional<std::string> playError = driver.Play();
     runner->engine().ApplicationQuit();
     if (playError) return fail(*playError);
-    SimResult result = Report(shown);
+    SimResult result = Report(options.followScenes ? runner->engine().scenes().activeSceneName() : shown);
     result.errors = std::move(tally.errors);
     result.stateHash = StateHash(runner->engine(), result, options.dataDir);
     return result;

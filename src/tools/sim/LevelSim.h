@@ -27,6 +27,9 @@ struct SimOptions {
                                           // neither: the scene the game starts with
     std::vector<Step> script;
     bool hard = false;                    // hard mode: the saved difficulty is 1 before the level starts
+    // Scene changes happen and the script plays on in the new scene (the journey through the
+    // game); otherwise the run stays in its scene and reports where a change would lead.
+    bool followScenes = false;
     int extraFrames = 0;                  // frames to run after the script
     float frameTime = 1.0f / 60.0f;
     int settleLimit = 100000;             // frames a step may take before the run is stuck
@@ -36,7 +39,7 @@ struct SimOptions {
 };
 
 struct SimResult {
-    std::string scene;
+    std::string scene; // where the run ended
     bool won = false;
     bool dead = false;
     int painted = 0;

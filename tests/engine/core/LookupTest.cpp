@@ -49,6 +49,15 @@ TEST_F(LookupTest, FindByNameOrPathSeesActiveObjectsOnly) {
     EXPECT_EQ(engine().Find("World/Hidden/Deep"), At("World/Hidden/Deep"));
 }
 
+TEST_F(LookupTest, FindAtPathSeesHiddenObjectsToo) {
+    const FindCase cases[] = {
+        {"World", "World"},    {"World/Hidden", "World/Hidden"}, {"World/Hidden/Deep", "World/Hidden/Deep"},
+        {"Deep", ""}, // a path, not a name
+        {"World/Nowhere", ""},
+    };
+    for (const FindCase& c : cases) EXPECT_EQ(engine().FindAtPath(c.query), At(c.found)) << c.query;
+}
+
 TEST_F(LookupTest, TagLookupsSeeActiveObjectsOnly) {
     EXPECT_EQ(engine().FindWithTag("Coin"), At("World/Coin"));
     EXPECT_THAT(engine().FindGameObjectsWithTag("Coin"), ElementsAre(At("World/Coin"), At("Coin")));

@@ -64,12 +64,7 @@ void HudLevel::Tap(const std::string& path) {
 bool HudLevel::Shown(const std::string& path) { return runner.engine().Find(path) != nullptr; }
 
 eng::GameObject& HudLevel::Object(const std::string& path) {
-    const size_t slash = path.find('/');
-    for (eng::GameObject* root : engine().roots()) {
-        if (root->name() != path.substr(0, slash)) continue;
-        if (slash == std::string::npos) return *root;
-        if (eng::Transform* found = root->transform().Find(path.substr(slash + 1))) return found->gameObject();
-    }
+    if (eng::GameObject* found = engine().FindAtPath(path)) return *found;
     throw std::runtime_error("no object " + path);
 }
 
