@@ -18,9 +18,9 @@ endif()
 if(TARGET sim_tests)
   add_dependencies(sim_tests ${MUD_PROGRAMS})
 endif()
-# Without a scene the simulator starts where the game does: in the menu.
-add_test(NAME sim_starts_in_menu COMMAND mudslide-sim --content ${CMAKE_SOURCE_DIR}/content)
-set_tests_properties(sim_starts_in_menu PROPERTIES PASS_REGULAR_EXPRESSION "\"scene\":\"Menu\"")
+# Without a scene the simulator starts where the game does: at the logo.
+add_test(NAME sim_starts_with_the_logo COMMAND mudslide-sim --content ${CMAKE_SOURCE_DIR}/content)
+set_tests_properties(sim_starts_with_the_logo PROPERTIES PASS_REGULAR_EXPRESSION "\"scene\":\"Logo\"")
 # --hard plays hard mode: the second path saw of 11C is out, and the normal mode's way through dies.
 add_test(NAME sim_hard COMMAND mudslide-sim --hard --scene "FasesOficiais - 11C" --swipes "wait:0.2 R D L U" --content ${CMAKE_SOURCE_DIR}/content)
 set_tests_properties(sim_hard PROPERTIES PASS_REGULAR_EXPRESSION "\"dead\":true")

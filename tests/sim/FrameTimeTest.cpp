@@ -20,6 +20,8 @@ std::string WithSwipesIntoWalls(const levels::CatalogueEntry& level, const std::
     const auto graph = board ? levels::StopGraph::Build(*board, &error) : std::nullopt;
     // Where the slide model does not follow the board, it cannot say which swipes run into walls.
     if (board && !board->UnmodelledSlot().empty()) return golden;
+    // A script that taps through the level's screens keeps its own order of taps and swipes.
+    if (golden.find("tap:") != std::string::npos) return golden;
     const auto swipes = levels::ParseScript(golden, &error);
     if (!graph || !swipes) {
         ADD_FAILURE() << level.name << ": " << error;

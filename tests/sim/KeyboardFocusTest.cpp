@@ -82,6 +82,8 @@ TEST_F(KeyboardFocus, VisitsEveryScreensControlsInScreenOrder) {
         << "the skin carousels";
 
     Open("FasesOficiais - 1A");
+    EXPECT_EQ(Order(), Names{}) << "after the menu the game's logo stands in for the HUD";
+    Play("D"); // until the first move
     EXPECT_EQ(Order(), (Names{"HUD/btPause", "HUD/btShop"})) << "the level's HUD";
     Tap("Canvas/HUD/btPause");
     EXPECT_EQ(Order(), (Names{"Panel/btResume", "Panel/btRestart", "Panel/btSettings", "Panel/btQuit"}))
@@ -174,6 +176,7 @@ TEST_F(KeyboardFocus, BackPressesTheWayBackOfTheScreenInReach) {
     }
 
     Open("FasesOficiais - 1A");
+    Play("D"); // the game's logo stands in for the HUD until the first move after the menu
     Tap("Canvas/HUD/btPause");
     EXPECT_FALSE(eng::KeyboardFocus::Back()) << "the pause panel leaves Escape to the game";
     Tap("Canvas/PausePanel/Panel/btSettings");

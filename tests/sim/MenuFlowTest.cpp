@@ -29,11 +29,10 @@ int MenuLevels() {
     return 0;
 }
 
-TEST(MenuFlow, TheGameStartsInTheMenu) {
+TEST(MenuFlow, TheMenuWaitsForThePlayer) {
     sim::ScratchDir data;
-    const sim::SimResult r = Play("", "wait:1", data.path());
-    EXPECT_EQ(r.scene, "Menu");
-    EXPECT_EQ(r.next, std::nullopt) << "the menu waits for the player";
+    const sim::SimResult r = Play("Menu", "wait:5", data.path());
+    EXPECT_EQ(r.next, std::nullopt);
 }
 
 TEST(MenuFlow, PlayStartsTheSavedLevel) {
@@ -44,14 +43,14 @@ TEST(MenuFlow, PlayStartsTheSavedLevel) {
     for (const auto& c : cases) {
         sim::ScratchDir data;
         SaveLevel(data.path(), c.saved);
-        const sim::SimResult r = Play("", PlayThenWait, data.path());
+        const sim::SimResult r = Play("Menu", PlayThenWait, data.path());
         EXPECT_EQ(r.next, "FasesOficiais - " + std::to_string(c.level) + "A") << "saved " << c.saved;
     }
 }
 
-TEST(MenuFlow, AFirstStartPlaysTheFirstLevel) {
+TEST(MenuFlow, AFirstStartPlaysTheIntro) {
     sim::ScratchDir data;
-    EXPECT_EQ(Play("", PlayThenWait, data.path()).next, "FasesOficiais - 1A");
+    EXPECT_EQ(Play("Menu", PlayThenWait, data.path()).next, "FaseIntro");
 }
 
 // The menu offers every level that has a first sub-level in the game, and none past them.
@@ -62,7 +61,6 @@ TEST(MenuFlow, TheMenuKnowsHowManyLevelsThereAre) {
                      "FasesOficiais - " + std::to_string(levels + 1) + "A") != build.at("scenes").end())
         ++levels;
     EXPECT_EQ(MenuLevels(), levels);
-    EXPECT_EQ(build.at("scenes").front(), "Menu") << "the game starts in the menu";
 }
 
 void SwipeCarousel(const std::string& path, float position) {
@@ -80,6 +78,7 @@ TEST(MenuFlow, TheSkinChosenInTheMenuDressesTheMenusAnimalUntilTheLevelStarts) {
     sim::SimOptions options;
     options.contentDir = Content();
     options.dataDir = data.path();
+    options.scene = "Menu";
     std::string error;
     const auto script = sim::ParseScript(
         "tap:Canvas/Main/btSkins wait:1 wait:1 tap:Canvas/SkinMenu/btChoose wait:0.1 " + std::string(PlayThenWait),

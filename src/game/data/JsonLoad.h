@@ -17,7 +17,7 @@ public:
     std::string fileName;
     Valores valores;
     bool blockStartLoad = true;
-    bool firstOpenApk = false;
+    bool firstOpenApk = false; // the first-run marker was there: not the game's first start
 
     void Awake() override;
     // What changed since the last save point would otherwise be lost with the program.

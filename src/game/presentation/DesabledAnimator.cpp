@@ -1,12 +1,13 @@
 #include "game/presentation/DesabledAnimator.h"
 
-#include "game/board/GameManager.h"
-#include "game/board/SOLogoHaybolt.h"
-#include "game/data/JsonLoad.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Elements.h"
+#include "game/board/GameManager.h"
+#include "game/board/SOLogoHaybolt.h"
+#include "game/data/JsonLoad.h"
 #include "game/shop/ShopSistem.h"
+#include "game/ui/LanguageManager.h"
 #include "game/ui/UIManager.h"
 
 namespace presentation {
@@ -16,6 +17,7 @@ MUD_COMPONENT(DesabledAnimator) {
         .Field("buttonAdsAnimPlay", &DesabledAnimator::buttonAdsAnimPlay)
         .Field("tapWinOrLosepSetActive", &DesabledAnimator::tapWinOrLosepSetActive)
         .Op("DesabledObject", &DesabledAnimator::DesabledObject)
+        .Op("ReloadSettingsLanguage", &DesabledAnimator::ReloadSettingsLanguage)
         .Op("DesabledAnim", &DesabledAnimator::DesabledAnim)
         .Op("ActiveAnim", &DesabledAnimator::ActiveAnim)
         .Op("WinIenumAnimTextCoins", &DesabledAnimator::WinIenumAnimTextCoins)
@@ -49,6 +51,10 @@ void Pause(bool pause) {
 } // namespace
 
 void DesabledAnimator::DesabledObject() { gameObject().SetActive(false); }
+
+void DesabledAnimator::ReloadSettingsLanguage() {
+    if (ui::LanguageManager* languages = ui::LanguageManager::instance.Get()) languages->VerifyLanguageOpenSettings();
+}
 
 void DesabledAnimator::DesabledAnim() { Switch(myAnim, false); }
 

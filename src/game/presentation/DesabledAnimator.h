@@ -19,6 +19,8 @@ public:
     eng::Handle<eng::GameObject> tapWinOrLosepSetActive;
 
     void DesabledObject();
+    // The settings panel opening: the language list scrolls to the chosen language.
+    void ReloadSettingsLanguage();
     void DesabledAnim();
     void ActiveAnim();
     void WinIenumAnimTextCoins();

@@ -1,7 +1,7 @@
 #pragma once
-// The main menu's controller: at start it chooses the level scene that play loads, the first
-// sub-level of the saved level (never above the levels that exist), or of a fixed level in
-// developer mode, and raises the logo flag for the level that follows.
+// The main menu's controller: at start it chooses the level scene that play loads: the intro for a
+// new player, else the first sub-level of the saved level (never above the levels that exist), or
+// of a fixed level in developer mode; and it raises the logo flag for the level that follows.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -73,14 +73,14 @@ TEST(LevelScreen, WithoutChallengeLevelsTheChallengeListSaysSoAndPlayStaysInTheM
     EXPECT_EQ(menu.Pref("Levels"), 1);
 }
 
-TEST(LevelScreen, StoryPlayStartsTheStoryFromItsFirstLevel) {
+TEST(LevelScreen, StoryPlayStartsTheStoryFromTheIntro) {
     MenuScene menu({.prefs = {{"Levels", 5}}});
     OpenLevelScreen(menu);
     ASSERT_TRUE(menu.Tap(std::string(Panel) + "btChallenge"));
     ASSERT_TRUE(menu.Tap(std::string(Panel) + "btStory"));
     EXPECT_TRUE(Levels(menu).modeHistory);
     ASSERT_TRUE(menu.Tap(std::string(Panel) + "btPlayMode"));
-    EXPECT_EQ(menu.PendingLoad(), "FasesOficiais - 1A") << "the first level, while the intro is not in the game";
+    EXPECT_EQ(menu.PendingLoad(), "FaseIntro");
     EXPECT_EQ(menu.Pref("Levels"), 1);
 }
 

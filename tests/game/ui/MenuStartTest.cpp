@@ -22,6 +22,7 @@ struct ChoiceCase {
     bool devMode;
     int devLevel;
     const char* scene;
+    bool firstStart = false;
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
@@ -29,7 +30,7 @@ void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
 class PlayChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 // The shipped scene with its settings as the case gives them, started again on them.
-TEST_P(PlayChoice, PlayLeadsToTheFirstSubLevelOfTheChosenLevel) {
+TEST_P(PlayChoice, PlayLeadsToTheIntroOrTheFirstSubLevelOfTheChosenLevel) {
     const ChoiceCase& c = GetParam();
     MenuScene menu({.saved = {{"actualLevel", c.savedLevel}}});
     presentation::SceneMenuScenes& chooser = Menu();
@@ -37,13 +38,16 @@ TEST_P(PlayChoice, PlayLeadsToTheFirstSubLevelOfTheChosenLevel) {
     chooser.activeDevModeLevels = c.devMode;
     chooser.beginLevelDevMod = static_cast<uint8_t>(c.devLevel);
     data::JsonLoad::instance->valores.actualLevel = c.savedLevel;
+    data::JsonLoad::instance->firstOpenApk = !c.firstStart;
     chooser.Start();
     EXPECT_EQ(chooser.NameScene(), c.scene);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, PlayChoice,
-    ::testing::Values(ChoiceCase{"SavedZeroIsLevelOne", 0, 9, false, 0, "FasesOficiais - 1A"},
+    ::testing::Values(ChoiceCase{"AFirstStartPlaysTheIntro", 1, 9, false, 0, "FaseIntro", true},
+                      ChoiceCase{"DeveloperModeSkipsTheIntro", 1, 9, true, 3, "FasesOficiais - 3A", true},
+                      ChoiceCase{"SavedZeroIsLevelOne", 0, 9, false, 0, "FasesOficiais - 1A"},
                       ChoiceCase{"SavedLevel", 2, 9, false, 0, "FasesOficiais - 2A"},
                       ChoiceCase{"NeverAboveTheLevelsThatExist", 12, 9, false, 0, "FasesOficiais - 9A"},
                       ChoiceCase{"DeveloperLevelZeroIsOne", 5, 9, true, 0, "FasesOficiais - 1A"},
