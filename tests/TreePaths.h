@@ -10,5 +10,7 @@ std::filesystem::path SourceDir();
 std::filesystem::path BuildDir();
 // The cmake that configured the build, to install it.
 std::filesystem::path CMakeProgram();
+// The content the game ships, in the source tree.
+std::filesystem::path Content();
 
 }  // namespace test

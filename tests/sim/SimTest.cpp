@@ -12,8 +12,6 @@
 
 namespace test {
 
-std::filesystem::path Content() { return test::SourceDir() / "content"; }
-
 std::string Solution(const std::string& level) {
     return eng::files::ReadText(Content() / "levels" / (level + ".solution")).value_or("");
 }

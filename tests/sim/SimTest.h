@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TreePaths.h"
 #include "tools/sim/LevelSim.h"
 
 namespace eng {
@@ -13,7 +14,6 @@ class MeshFilter;
 
 namespace test {
 
-std::filesystem::path Content();
 // The level's golden script, e.g. Solution("1A").
 std::string Solution(const std::string& level);
 // Plays a scene of the shipped content with a script on the game data in dataDir; a script or

@@ -12,8 +12,6 @@ namespace {
 using eng::Image;
 using eng::Rgba;
 
-std::filesystem::path Content() { return test::SourceDir() / "content"; }
-
 // A shipped material's colour ("#rrggbb"), so the test follows the designers' choices.
 Rgba ColourOf(const std::string& material) {
     const std::string text = eng::files::ReadText(Content() / "materials" / (material + ".json")).value_or("{}");

@@ -17,8 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::filesystem::path Content() { return test::SourceDir() / "content"; }
-
 std::string Described(int status) {
     if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) return std::string("killed by ") + strsignal(WTERMSIG(status));

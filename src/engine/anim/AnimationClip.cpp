@@ -131,7 +131,7 @@ std::vector<Item> ReadList(const Json& content, const char* name, float length, 
     return items;
 }
 
-[[maybe_unused]] const bool registered = RegisterJsonAsset<AnimationClip>();
+[[maybe_unused]] const bool clipAssetRegistered = RegisterJsonAsset<AnimationClip>();
 
 } // namespace
 

@@ -4,7 +4,7 @@ namespace eng {
 
 namespace {
 // Effects (particles, trails) come after animation, so that they see the pose of the frame.
-[[maybe_unused]] const bool registered = RegisterSubsystem(300, [] { return std::make_unique<AnimationSystem>(); });
+[[maybe_unused]] const bool animationSystemRegistered = RegisterSubsystem(300, [] { return std::make_unique<AnimationSystem>(); });
 } // namespace
 
 void AnimationSystem::AfterUpdate(float dt) {

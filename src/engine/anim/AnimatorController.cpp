@@ -81,7 +81,7 @@ void ReadTransition(AnimatorController& c, const Json& entry, LoadContext& ctx) 
     c.states[static_cast<size_t>(from)].transitions.push_back(std::move(t));
 }
 
-[[maybe_unused]] const bool registered = RegisterJsonAsset<AnimatorController>();
+[[maybe_unused]] const bool controllerAssetRegistered = RegisterJsonAsset<AnimatorController>();
 
 } // namespace
 

@@ -21,7 +21,7 @@ std::shared_ptr<void> LoadClip(const std::filesystem::path& file, const std::str
     return std::make_shared<AudioClipData>(recipe->Synthesize(file.stem().string()));
 }
 
-[[maybe_unused]] const bool registered = Assets::RegisterLoader(typeid(AudioClipData), LoadClip);
+[[maybe_unused]] const bool audioClipLoaderRegistered = Assets::RegisterLoader(typeid(AudioClipData), LoadClip);
 
 } // namespace
 

@@ -10,7 +10,7 @@
 namespace eng {
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterSubsystem(40, [] { return std::make_unique<AudioSystem>(); });
+[[maybe_unused]] const bool audioSystemRegistered = RegisterSubsystem(40, [] { return std::make_unique<AudioSystem>(); });
 
 constexpr float MaxPitch = 3;
 // Game time adds up frame steps in floating point: a delay that ends within this of a frame

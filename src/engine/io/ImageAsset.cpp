@@ -6,7 +6,7 @@
 namespace eng {
 
 namespace {
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool imageAssetRegistered =
     Assets::RegisterLoader(typeid(Image), [](const std::filesystem::path& file, const std::string& path) {
         std::string error;
         std::optional<Image> image = ReadPng(file, &error);

@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -11,7 +10,6 @@ uint64_t NextColliderOrder() {
     return ++next;
 }
 
-PhysicsWorld& World() { return Engine::Get().System<PhysicsWorld>(); }
 } // namespace
 
 Collider::Collider() : order_(NextColliderOrder()) {}
@@ -22,15 +20,15 @@ Collider::Collider(const Collider& other)
 void Collider::SetTrigger(bool value) {
     if (value == isTrigger_) return;
     isTrigger_ = value;
-    if (proxy_ >= 0) World().EndContacts(*this);
+    if (proxy_ >= 0) PhysicsWorld::Get().EndContacts(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (proxy_ >= 0) World().ShapeChanged(*this);
+    if (proxy_ >= 0) PhysicsWorld::Get().ShapeChanged(*this);
 }
 
-void Collider::OnEnable() { World().Add(*this); }
+void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
 
-void Collider::OnDisable() { World().Remove(*this); }
+void Collider::OnDisable() { PhysicsWorld::Get().Remove(*this); }
 
 } // namespace eng

@@ -11,7 +11,7 @@
 namespace eng {
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterSubsystem(100, [] { return std::make_unique<PhysicsWorld>(); });
+[[maybe_unused]] const bool physicsWorldRegistered = RegisterSubsystem(100, [] { return std::make_unique<PhysicsWorld>(); });
 
 // Broad-phase lookups reach a little past the contact margin, so rounding never hides a touch.
 constexpr float Reach = 2 * PhysicsWorld::ContactOffset;
@@ -20,6 +20,8 @@ bool IsDynamic(const Rigidbody* body) { return body && !body->isKinematic; }
 bool AllFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 float Least(const Vec3& v) { return std::min({v.x, v.y, v.z}); }
 } // namespace
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().System<PhysicsWorld>(); }
 
 template <class Visit>
 void PhysicsWorld::ForEachStill(const Aabb& box, Visit&& visit) {

@@ -31,6 +31,8 @@ class Rigidbody;
 
 class PhysicsWorld final : public Subsystem {
 public:
+    // The running engine's world.
+    static PhysicsWorld& Get();
     static constexpr float ContactOffset = 1e-3f;
 
     void FixedStep(float dt) override;

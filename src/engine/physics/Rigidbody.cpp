@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -22,8 +21,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
 
 Vec3 Rigidbody::position() const { return transform().position(); }
 
-void Rigidbody::OnEnable() { Engine::Get().System<PhysicsWorld>().Add(*this); }
+void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(*this); }
 
-void Rigidbody::OnDisable() { Engine::Get().System<PhysicsWorld>().Remove(*this); }
+void Rigidbody::OnDisable() { PhysicsWorld::Get().Remove(*this); }
 
 } // namespace eng

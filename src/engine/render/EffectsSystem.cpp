@@ -6,7 +6,7 @@ namespace eng {
 
 namespace {
 // After the animation system (300), so that effects follow the animated pose.
-[[maybe_unused]] const bool registered = RegisterSubsystem(400, [] { return std::make_unique<EffectsSystem>(); });
+[[maybe_unused]] const bool effectsSystemRegistered = RegisterSubsystem(400, [] { return std::make_unique<EffectsSystem>(); });
 } // namespace
 
 void EffectsSystem::AfterUpdate(float dt) {

@@ -72,7 +72,7 @@ std::shared_ptr<void> LoadMesh(const std::filesystem::path& file, const std::str
     return std::make_shared<Mesh>(Mesh::Read(ReadJsonFile(file), ctx));
 }
 
-[[maybe_unused]] const bool registered = Assets::RegisterLoader(typeid(Mesh), LoadMesh);
+[[maybe_unused]] const bool meshLoaderRegistered = Assets::RegisterLoader(typeid(Mesh), LoadMesh);
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace eng {
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterSubsystem(50, [] { return std::make_unique<UiSystem>(); });
+[[maybe_unused]] const bool uiSystemRegistered = RegisterSubsystem(50, [] { return std::make_unique<UiSystem>(); });
 
 bool IsRaycastTarget(const GameObject& object) {
     for (const auto& c : object.components()) {

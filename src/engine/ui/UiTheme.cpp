@@ -12,7 +12,7 @@ namespace eng {
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterJsonAsset<UiTheme>();
+[[maybe_unused]] const bool uiThemeRegistered = RegisterJsonAsset<UiTheme>();
 
 // Where an entry of the file is read: ctx.key becomes "at.key" while `read` runs.
 template <class Read>

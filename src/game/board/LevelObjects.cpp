@@ -88,6 +88,6 @@ std::string LevelObjects::CellPathText(int x, int z, std::string_view below) {
     return text;
 }
 
-[[maybe_unused]] const bool registered = eng::RegisterJsonAsset<LevelObjects>();
+[[maybe_unused]] const bool levelObjectsRegistered = eng::RegisterJsonAsset<LevelObjects>();
 
 } // namespace board

@@ -7,9 +7,6 @@ namespace board {
 
 ui::UIManager* Hud() { return ui::UIManager::instance.Get(); }
 
-data::Valores* Record() {
-    data::JsonLoad* load = data::JsonLoad::instance.Get();
-    return load ? &load->valores : nullptr;
-}
+data::Valores* Record() { return data::JsonLoad::CurrentRecord(); }
 
 } // namespace board

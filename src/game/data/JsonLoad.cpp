@@ -34,6 +34,11 @@ constexpr SystemLanguageCode LanguageCodes[] = {
 
 } // namespace
 
+Valores* JsonLoad::CurrentRecord() {
+    JsonLoad* load = instance.Get();
+    return load ? &load->valores : nullptr;
+}
+
 void JsonLoad::Awake() {
     if (!instance) {
         instance = this;

@@ -13,6 +13,8 @@ namespace data {
 class JsonLoad : public eng::Component {
 public:
     static inline eng::Handle<JsonLoad> instance;
+    // The record the game plays with: the registered holder's, or null when the scene has none.
+    static Valores* CurrentRecord();
 
     std::string fileName;
     Valores valores;

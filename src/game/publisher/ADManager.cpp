@@ -1,6 +1,7 @@
 #include "game/publisher/ADManager.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Elements.h"
 #include "game/publisher/PublisherKit.h"
 
 namespace publisher {
@@ -11,12 +12,6 @@ MUD_COMPONENT(ADManager) {
         .Field("video", &ADManager::video)
         .Field("bigNative", &ADManager::bigNative);
 }
-
-namespace {
-void SetActive(const eng::Handle<eng::GameObject>& view, bool active) {
-    if (eng::GameObject* object = view.Get()) object->SetActive(active);
-}
-} // namespace
 
 void ADManager::Start() {
     AdEventChannel& channel = PublisherKit::Get().adEvents();
@@ -36,11 +31,11 @@ void ADManager::OnDestroy() {
 
 void ADManager::OnAdEvent(AdEvent event) {
     switch (event) {
-    case AdEvent::BannerShown: SetActive(banner, true); break;
-    case AdEvent::BannerHidden: SetActive(banner, false); break;
-    case AdEvent::InterstitialShown: SetActive(inter, true); break;
-    case AdEvent::VideoShown: SetActive(video, true); break;
-    case AdEvent::BigNativeShown: SetActive(bigNative, true); break;
+    case AdEvent::BannerShown: eng::SetActive(banner, true); break;
+    case AdEvent::BannerHidden: eng::SetActive(banner, false); break;
+    case AdEvent::InterstitialShown: eng::SetActive(inter, true); break;
+    case AdEvent::VideoShown: eng::SetActive(video, true); break;
+    case AdEvent::BigNativeShown: eng::SetActive(bigNative, true); break;
     case AdEvent::HiddenVideoShown: break;
     }
 }

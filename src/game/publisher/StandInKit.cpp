@@ -11,7 +11,7 @@
 namespace publisher {
 
 namespace {
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool standInKitRegistered =
     eng::RegisterSubsystem(600, [] { return std::make_unique<StandInKit>(); });
 } // namespace
 

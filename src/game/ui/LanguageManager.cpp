@@ -37,13 +37,8 @@ MUD_COMPONENT(LanguageManager) {
 
 namespace {
 
-data::Valores* Record() {
-    data::JsonLoad* load = data::JsonLoad::instance.Get();
-    return load ? &load->valores : nullptr;
-}
-
 int SavedLanguage() {
-    const data::Valores* record = Record();
+    const data::Valores* record = data::JsonLoad::CurrentRecord();
     return record ? record->language : 0;
 }
 
@@ -81,7 +76,7 @@ void LanguageManager::Update() {
 // A code without a group (a button may pass one) is stored, but what is on screen stays.
 void LanguageManager::SelectLanguage(int language) {
     if (data::LanguageTable::HasGroup(language)) ShowGroup(shownGroup_, false);
-    if (data::Valores* record = Record()) record->language = language;
+    if (data::Valores* record = data::JsonLoad::CurrentRecord()) record->language = language;
     SwitchLanguage(language);
     if (shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) shop->SwitchTranslate();
 }

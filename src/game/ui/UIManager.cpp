@@ -155,11 +155,6 @@ constexpr const char* LevelMarkState = "BGToggleSubFasesIdle";
 constexpr int ErrorPanelChild = 1, ErrorMessageChild = 2;
 
 ShownLevel* Level() { return ShownLevel::current.Get(); }
-const data::Valores* Record() {
-    const data::JsonLoad* load = data::JsonLoad::instance.Get();
-    return load ? &load->valores : nullptr;
-}
-
 void SetColor(const eng::Handle<eng::UiImage>& image, const eng::Color& color) {
     if (eng::UiImage* i = image.Get()) i->color = color;
 }
@@ -262,7 +257,7 @@ void UIManager::ShowCountdown() { SetText(textTimeAfterDeath, CountdownText()); 
 void UIManager::DeathPlayerActiveAnimButtons() {
     Play(anBtCoinsRevive, ButtonCoinIdleEndGame);
     Play(anBtAdsRevive, ButtonAdsEndGameIdle);
-    const data::Valores* record = Record();
+    const data::Valores* record = data::JsonLoad::CurrentRecord();
     const ShownLevel* level = Level();
     if (!record || !level || record->diamond >= level->ReviveDimond()) return;
     SetInteractable(btAdRessurection, false);
@@ -377,7 +372,7 @@ void UIManager::RewardedVideoMissed(publisher::RewardMissed why) {
     }
     const data::InSixLanguages& reason =
         why == publisher::RewardMissed::NoVideo ? data::LanguageTable::NoVideo : data::LanguageTable::VideoFailed;
-    const data::Valores* record = Record();
+    const data::Valores* record = data::JsonLoad::CurrentRecord();
     const int language = record && data::LanguageTable::HasGroup(record->language) ? record->language : 0;
     ShowPopupAdErrorMessage(true, std::string(*data::LanguageTable::Pick(reason, language)));
 }
@@ -385,7 +380,7 @@ void UIManager::RewardedVideoMissed(publisher::RewardMissed why) {
 // ---- indicators, marks and counters -----------------------------------------------------------
 
 void UIManager::SocialMediesEnabled() {
-    const data::Valores* record = Record();
+    const data::Valores* record = data::JsonLoad::CurrentRecord();
     if (!record) return;
     const eng::Handle<eng::UiImage>* links[] = {&imSmFacebook, &imSmInstagran, &imSmTwitter, &imSmRateUs};
     for (int link = 0; link < data::Valores::SocialMidiaCount; ++link)
@@ -394,7 +389,7 @@ void UIManager::SocialMediesEnabled() {
 }
 
 void UIManager::ToggleSoundsEnabled() {
-    const data::Valores* record = Record();
+    const data::Valores* record = data::JsonLoad::CurrentRecord();
     if (!record) return;
     ShowSwitch(record->sfxActive, goSfxEnabledOn, goSfxEnabledOff);
     ShowSwitch(record->vibrationActive, goVibrationEnabledOn, goVibrationEnabledOff);
@@ -402,7 +397,7 @@ void UIManager::ToggleSoundsEnabled() {
 }
 
 void UIManager::StartColorImageDimond() {
-    if (const data::Valores* record = Record()) {
+    if (const data::Valores* record = data::JsonLoad::CurrentRecord()) {
         SetText(txYouHaveDimond, std::to_string(record->diamond));
         SetText(txDeathYouHaveDimond, std::to_string(record->diamond));
     }
@@ -444,7 +439,7 @@ void UIManager::ClickButtonCloseProject() {
 }
 
 void UIManager::TranslateText() {
-    const data::Valores* record = Record();
+    const data::Valores* record = data::JsonLoad::CurrentRecord();
     if (!record) return;
     if (const auto question = data::LanguageTable::Pick(data::LanguageTable::ExitQuestion, record->language))
         SetText(txExitScreen, std::string(*question));

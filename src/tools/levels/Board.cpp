@@ -1,21 +1,11 @@
 #include "tools/levels/Board.h"
 
 #include "game/board/ColorTable.h"
+#include "tools/levels/ErrorOut.h"
 #include "tools/levels/PortalReader.h"
 #include "game/board/LevelLoader.h"
 
 namespace levels {
-
-namespace {
-
-bool Fail(std::string* error, std::string message) {
-    if (error) {
-        *error = std::move(message);
-    }
-    return false;
-}
-
-} // namespace
 
 bool Board::Contains(Cell cell) const {
     return cell.x >= 0 && cell.z >= 0 && cell.x < width && cell.z < height;

@@ -41,9 +41,9 @@ struct CellTarget {
     std::string after;                      // "/path" and ":Type" as written
 };
 
-class Board {
+class DrawnRows {
 public:
-    explicit Board(const std::vector<std::string_view>& rows) : rows_(rows) {}
+    explicit DrawnRows(const std::vector<std::string_view>& rows) : rows_(rows) {}
 
     // "A..." or "(3,1)...": the cells it names and what follows them.
     CellTarget Cells(std::string_view text) const {
@@ -89,9 +89,9 @@ std::string CellText(std::pair<int, int> cell) {
     return "(" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")";
 }
 
-OrderedJson ParseValue(std::string_view& rest, const Board& board, bool inList);
+OrderedJson ParseValue(std::string_view& rest, const DrawnRows& board, bool inList);
 
-OrderedJson ParseList(std::string_view& rest, const Board& board) {
+OrderedJson ParseList(std::string_view& rest, const DrawnRows& board) {
     rest.remove_prefix(1);
     OrderedJson list = OrderedJson::array();
     for (;;) {
@@ -115,7 +115,7 @@ OrderedJson ParseText(std::string_view& rest) {
     return text;
 }
 
-OrderedJson Reference(std::string_view token, const Board& board) {
+OrderedJson Reference(std::string_view token, const DrawnRows& board) {
     const CellTarget target = board.Cells(token.substr(1));
     if (target.cells.size() != 1)
         throw Failure{"'" + std::string(token) + "': '" + std::string(1, token[1]) + "' is drawn on " +
@@ -134,7 +134,7 @@ OrderedJson Word(std::string_view token) {
     return std::string(token);
 }
 
-OrderedJson ParseValue(std::string_view& rest, const Board& board, bool inList) {
+OrderedJson ParseValue(std::string_view& rest, const DrawnRows& board, bool inList) {
     if (rest.empty() || Space(rest.front())) throw Failure{"expected a value after ="};
     if (rest.front() == '[') return ParseList(rest, board);
     if (rest.front() == '"') return ParseText(rest);
@@ -176,7 +176,7 @@ void MarkHardOnly(const CellTarget& target, const std::string& object, std::stri
     }
 }
 
-void ReadLine(std::string_view rest, const Board& board, Entries& entries) {
+void ReadLine(std::string_view rest, const DrawnRows& board, Entries& entries) {
     SkipSpaces(rest);
     const CellTarget target = board.Cells(TakeToken(rest, false));
     if (!target.after.empty() && target.after.front() != '/') throw Failure{"after the cell comes /path or a space"};
@@ -211,7 +211,7 @@ void ReadLine(std::string_view rest, const Board& board, Entries& entries) {
 
 std::optional<std::string> DrawingObjects::Compile(const std::vector<std::string_view>& rows,
                                                    const std::vector<DrawingLine>& lines, std::string* error) {
-    const Board board(rows);
+    const DrawnRows board(rows);
     Entries entries;
     for (const DrawingLine& line : lines) {
         try {

@@ -4,17 +4,13 @@
 
 #include "engine/io/Files.h"
 #include "tools/levels/Catalogue.h"
+#include "tools/levels/ErrorOut.h"
 #include "tools/levels/Fingerprint.h"
 #include "tools/levels/LevelAnalysis.h"
 
 namespace levels {
 
 namespace {
-
-bool Fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
-    return false;
-}
 
 bool PlainName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {

@@ -21,8 +21,6 @@ namespace test {
 
 namespace {
 
-std::filesystem::path Content() { return test::SourceDir() / "content"; }
-
 // The death panel's opening clip ends, and starts the countdown, within this time.
 constexpr float DeathPanelOpening = 0.6f;
 

@@ -14,8 +14,6 @@ namespace test {
 
 namespace {
 
-std::filesystem::path Content() { return SourceDir() / "content"; }
-
 void Write(const std::filesystem::path& file, const eng::Json& value) {
     if (!eng::files::WriteAtomic(file, value.dump())) throw std::runtime_error("cannot write " + file.string());
 }

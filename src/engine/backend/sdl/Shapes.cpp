@@ -5,8 +5,6 @@
 namespace eng {
 
 namespace {
-
-constexpr float Pi = 3.14159265358979f;
 // Few enough vertices that a software renderer copes with a board full of coins.
 constexpr int Segments = 16; // around the axis
 constexpr int ArcSteps = 6;  // from pole to equator of a sphere

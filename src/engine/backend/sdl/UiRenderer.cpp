@@ -14,8 +14,6 @@ namespace eng {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
-
 Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 TextJustify JustifyOf(TextAlign alignment) {
