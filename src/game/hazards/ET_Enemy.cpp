@@ -59,8 +59,6 @@ constexpr int BossRageDivisor = 4;
 // The normal look spreads four materials over the six parts: 0 0 1 2 3 3.
 constexpr int NormalLookOfPart[] = {0, 0, 1, 2, 3, 3};
 
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
-
 ET_Bullet* BulletOf(const eng::Handle<eng::GameObject>& object) {
     return object ? object->GetComponent<ET_Bullet>() : nullptr;
 }
@@ -159,7 +157,7 @@ void ET_Enemy::Fire(eng::GameObject* bulletObject, ET_Bullet* bullet) {
     bullet->ActiveShot();
     if (const eng::GameObject* muzzle = posBulletShot.Get())
         bulletObject->transform().SetPosition(muzzle->transform().position());
-    if (audio::SoundManager* sound = Sound()) sound->EtShot();
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->EtShot();
     bulletObject->transform().SetLocalEulerAngles(transform().eulerAngles());
 }
 
@@ -249,7 +247,7 @@ eng::Seq ET_Enemy::ReactiveMovePlayer() {
 
 void ET_Enemy::Die() {
     Play(stat == Stats::Boss ? "ET_Dead_Boos" : "ET_Dead");
-    if (audio::SoundManager* sound = Sound()) sound->EtDeath();
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->EtDeath();
     if (stat == Stats::Boss) ActiveFenderScapeBoss();
     death = true;
     speed = 0;

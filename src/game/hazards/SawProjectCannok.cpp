@@ -36,8 +36,6 @@ constexpr float ReflectorExtraWait = 0.1f;
 constexpr float DeafAfterComingOut = 0.05f;
 constexpr float LastFrameOfBreaking = 0.01f;
 
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
-
 } // namespace
 
 void SawProjectCannok::Start() {
@@ -94,7 +92,7 @@ eng::Seq SawProjectCannok::ReflectEnumSawCannon() { return Swallowed(timeStaticR
 // Hidden inside what swallowed it, then out again the other way, deaf to contacts a moment longer
 // so that the face it leaves from does not count as a hit.
 eng::Seq SawProjectCannok::Swallowed(float wait) {
-    if (audio::SoundManager* sound = Sound()) sound->CanninRecive();
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->CanninRecive();
     ShowVisual(false);
     SetCollider(false);
     block = false;
@@ -111,7 +109,7 @@ eng::Seq SawProjectCannok::Swallowed(float wait) {
 eng::Seq SawProjectCannok::DestroyAnim() {
     Play(Breaking);
     SetCollider(false);
-    if (audio::SoundManager* sound = Sound()) sound->Explose();
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Explose();
     co_await eng::Wait(timeDestroiAnim);
     Play(Ready);
     if (CannonAttack* cannon = cannonAttack.Get()) cannon->DesabledFireRate(true);
@@ -125,7 +123,7 @@ eng::Seq SawProjectCannok::DestroyAnim() {
 }
 
 eng::Seq SawProjectCannok::DetroyAnimPlay() {
-    if (audio::SoundManager* sound = Sound()) sound->Explose();
+    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Explose();
     SetCollider(false);
     Play(Breaking);
     co_await eng::Wait(timeDestroiAnim);
