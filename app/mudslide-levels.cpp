@@ -10,9 +10,12 @@
 #include "engine/io/Files.h"
 #include "engine/io/Png.h"
 #include "tools/levels/BoardPicture.h"
+#include "tools/levels/CurvePlot.h"
+#include "tools/levels/DifficultyCurve.h"
 #include "tools/levels/LevelAnalysis.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelDrawing.h"
+#include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelRecord.h"
 #include "tools/levels/LevelSource.h"
 #include "tools/levels/LevelStats.h"
@@ -99,13 +102,51 @@ int DrawLevel(const fs::path& file, bool withSolution, const fs::path& output, c
     return 0;
 }
 
-int Stats(const fs::path& content, const SolveOptions& options) {
+int Stats(const fs::path& content, const fs::path& plot, const SolveOptions& options) {
     std::string error;
-    const std::optional<std::string> table = LevelStats::Table(content, options, &error);
-    if (!table) {
+    const std::optional<std::vector<CurvePoint>> curve = DifficultyCurve::Of(content, options, &error);
+    if (!curve) {
         return Error(error);
     }
-    std::cout << *table;
+    std::cout << LevelStats::Table(*curve);
+    if (!plot.empty() && !eng::WritePng(plot, CurvePlot::Draw(*curve), &error)) {
+        return Error("cannot write " + plot.string() + ": " + error);
+    }
+    return 0;
+}
+
+// "9x11": the width and height of the whole image.
+bool ReadSize(const std::string& text, GenerateRequest& request) {
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) != 2) {
+        return false;
+    }
+    request.width = width;
+    request.height = height;
+    return true;
+}
+
+int Generate(GenerateRequest request, const std::string& size, const std::string& mechanics,
+             const fs::path& output) {
+    std::string error;
+    if (!ReadSize(size, request)) {
+        return Error("--size wants WIDTHxHEIGHT, such as 9x11, not \"" + size + "\"");
+    }
+    if (!LevelGenerator::SetMechanics(mechanics, request, &error)) {
+        return Error(error);
+    }
+    const GenerateOutcome outcome = LevelGenerator::Generate(request);
+    if (!outcome.level) {
+        std::cerr << "mudslide-levels: " << outcome.failure << "\n";
+        return Failed;
+    }
+    if (output.empty()) {
+        std::cout << outcome.level->drawing;
+    } else if (!eng::files::WriteAtomic(output, outcome.level->drawing, &error)) {
+        return Error("cannot write " + output.string() + ": " + error);
+    }
     return 0;
 }
 
@@ -165,8 +206,10 @@ int main(int argc, char** argv) {
     draw->add_option("-o,--output", output, "the picture to write (.png)")->required();
     AddBounds(*draw, options);
 
-    CLI::App* stats = app.add_subcommand("stats", "a table of every catalogued level");
+    fs::path plot;
+    CLI::App* stats = app.add_subcommand("stats", "the difficulty curve: a table of every level in campaign order");
     stats->add_option("--content", content, "the content folder");
+    stats->add_option("--plot", plot, "also draw the curve as a chart (.png)");
     AddBounds(*stats, options);
 
     CLI::App* check = app.add_subcommand("check", "verify every catalogued level and its golden script");
@@ -186,13 +229,28 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     AddBounds(*record, options);
 
+    GenerateRequest generateRequest;
+    std::string size;
+    std::string mechanics;
+    CLI::App* generate = app.add_subcommand(
+        "generate", "draft a text drawing of a board the solver proves, with no dead end, near a target minimum");
+    generate->add_option("--seed", generateRequest.seed, "the same seed always drafts the same board")->required();
+    generate->add_option("--size", size, "WIDTHxHEIGHT of the image, outer walls included")->required();
+    generate->add_option("--target-swipes", generateRequest.targetSwipes,
+                         "the minimum to aim at; the board's lies within two of it")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    generate->add_option("--mechanics", mechanics, "comma-separated mechanics to use: portals");
+    generate->add_option("-o,--output", output, "the drawing to write (.txt; default: print it)");
+
     CLI11_PARSE(app, argc, argv);
     request.simulatorReplay = sim::SimulatorReplayFor(content);
 
     if (*compile) return Compile(input, output);
     if (*solve) return SolveLevel(input, json, options);
     if (*draw) return DrawLevel(input, withSolution, output, options);
-    if (*stats) return Stats(content, options);
+    if (*stats) return Stats(content, plot, options);
     if (*check) return Check(content, options);
+    if (*generate) return Generate(generateRequest, size, mechanics, output);
     return Record(content, request, options);
 }

@@ -1,12 +1,6 @@
 #include "tools/levels/LevelStats.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <vector>
-
-#include "tools/levels/Catalogue.h"
-#include "tools/levels/LevelAnalysis.h"
-#include "tools/levels/SolveReport.h"
 
 namespace levels {
 
@@ -14,25 +8,25 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-Row RowOf(const CatalogueEntry& entry, const std::filesystem::path& levelsDir, const SolveOptions& options) {
-    std::string error;
-    const std::optional<LevelSource> source = LevelSource::Read(levelsDir / entry.image, &error);
-    const std::optional<LevelAnalysis> level = source ? LevelAnalysis::Of(*source, options, &error) : std::nullopt;
-    if (!level) {
-        return {entry.name, "error: " + error};
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : ",") + word;
     }
-    const Board& board = level->graph.GetBoard();
-    char milliseconds[32];
-    std::snprintf(milliseconds, sizeof milliseconds, "%.2f", level->solve.seconds * 1000.0);
-    return {entry.name,
-            std::to_string(board.Width()) + "x" + std::to_string(board.Height()),
-            std::to_string(board.SquareCount()),
-            std::to_string(board.CoinCount()),
-            std::to_string(level->graph.StopCount()),
-            SolveReport::Verdict(level->solve),
-            std::to_string(level->deadEnds.size()),
-            std::to_string(level->solve.states),
-            milliseconds};
+    return text.empty() ? "-" : text;
+}
+
+Row RowOf(const CurvePoint& point) {
+    if (point.width == 0) {
+        return {point.name, point.verdict};
+    }
+    return {point.name,
+            std::to_string(point.width) + "x" + std::to_string(point.height),
+            std::to_string(point.squares),
+            point.minimum ? std::to_string(*point.minimum) : point.verdict,
+            point.modelled ? std::to_string(point.deadEnds) : "-",
+            Joined(point.mechanics),
+            point.cliff ? "drop of more than a third" : ""};
 }
 
 std::string Layout(const std::vector<Row>& rows) {
@@ -52,6 +46,7 @@ std::string Layout(const std::vector<Row>& rows) {
                 line += std::string(widths[c] - row[c].size() + 2, ' ');
             }
         }
+        line.erase(line.find_last_not_of(' ') + 1);
         text += line + "\n";
     }
     return text;
@@ -59,16 +54,10 @@ std::string Layout(const std::vector<Row>& rows) {
 
 } // namespace
 
-std::optional<std::string> LevelStats::Table(const std::filesystem::path& contentDir, const SolveOptions& options,
-                                             std::string* error) {
-    const std::filesystem::path levelsDir = contentDir / "levels";
-    const std::optional<std::vector<CatalogueEntry>> entries = Catalogue::Read(levelsDir / "catalogue.json", error);
-    if (!entries) {
-        return std::nullopt;
-    }
-    std::vector<Row> rows{{"level", "size", "squares", "coins", "stops", "min swipes", "dead ends", "states", "ms"}};
-    for (const CatalogueEntry& entry : *entries) {
-        rows.push_back(RowOf(entry, levelsDir, options));
+std::string LevelStats::Table(const std::vector<CurvePoint>& curve) {
+    std::vector<Row> rows{{"level", "size", "squares", "min swipes", "dead ends", "mechanics", ""}};
+    for (const CurvePoint& point : curve) {
+        rows.push_back(RowOf(point));
     }
     return Layout(rows);
 }

@@ -1,19 +1,16 @@
 #pragma once
-// `mudslide-levels stats`: one row per catalogued level, for judging the difficulty curve.
-#include <filesystem>
-#include <optional>
+// `mudslide-levels stats`: the difficulty curve as a table, one row per level in campaign order.
 #include <string>
+#include <vector>
 
-#include "tools/levels/Solver.h"
+#include "tools/levels/DifficultyCurve.h"
 
 namespace levels {
 
 class LevelStats {
 public:
-    // The table, or nothing (with error) when the catalogue cannot be read.
-    [[nodiscard]]
-    static std::optional<std::string> Table(const std::filesystem::path& contentDir, const SolveOptions& options,
-                                            std::string* error = nullptr);
+    // Columns: level, size, squares, min swipes, dead ends, mechanics, and "drop" on a cliff.
+    static std::string Table(const std::vector<CurvePoint>& curve);
 };
 
 } // namespace levels
