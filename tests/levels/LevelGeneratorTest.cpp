@@ -10,6 +10,8 @@
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/Solver.h"
 #include "tools/levels/StopGraph.h"
+#include "tools/levels/WallShapes.h"
+#include "LevelBoards.h"
 
 namespace levels {
 namespace {
@@ -33,38 +35,6 @@ StopGraph GraphOfDrawing(const std::string& drawing) {
     const std::optional<StopGraph> graph = board ? StopGraph::Build(*board, &error) : std::nullopt;
     EXPECT_TRUE(graph) << error << "\n" << drawing;
     return *graph;
-}
-
-// Inner walls that do not reach the outer wall come in shapes of at least three cells.
-bool WallsFormShapes(const Board& board) {
-    const auto solid = [&board](Cell cell) { return board.KindAt(cell) != CellKind::Mud; };
-    std::vector<bool> seen(static_cast<size_t>(board.Width()) * board.Height(), false);
-    for (int z = 1; z + 1 < board.Height(); ++z) {
-        for (int x = 1; x + 1 < board.Width(); ++x) {
-            if (!solid({x, z}) || seen[z * board.Width() + x]) continue;
-            std::vector<Cell> open{{x, z}};
-            seen[z * board.Width() + x] = true;
-            int size = 0;
-            bool outer = false;
-            while (!open.empty()) {
-                const Cell cell = open.back();
-                open.pop_back();
-                ++size;
-                for (Swipe swipe : AllSwipes) {
-                    const Cell next = Step(cell, swipe);
-                    if (!solid(next)) continue;
-                    if (next.x == 0 || next.z == 0 || next.x == board.Width() - 1 || next.z == board.Height() - 1) {
-                        outer = true;
-                    } else if (!seen[next.z * board.Width() + next.x]) {
-                        seen[next.z * board.Width() + next.x] = true;
-                        open.push_back(next);
-                    }
-                }
-            }
-            if (!outer && size < 3) return false;
-        }
-    }
-    return true;
 }
 
 // Everything promised of a drafted board, checked from its drawing alone.
@@ -162,6 +132,22 @@ TEST(LevelGeneratorTest, RefusesWhatItCannotDraft) {
         const GenerateOutcome outcome = LevelGenerator::Generate(c.request);
         EXPECT_FALSE(outcome.level);
         EXPECT_NE(outcome.failure.find(c.failure), std::string::npos) << outcome.failure;
+    }
+}
+
+TEST(LevelGeneratorTest, WallsStandingAloneMustBeShapes) {
+    struct Case {
+        std::vector<std::string> rows;
+        bool shapes;
+    };
+    const std::vector<Case> cases{
+        {{"#######", "#S....#", "#..#..#", "#.....#", "#######"}, false}, // a lone block
+        {{"#######", "#S....#", "#.##..#", "#.....#", "#######"}, false}, // a lone pair
+        {{"#######", "#S....#", "#.###.#", "#.....#", "#######"}, true},
+        {{"#######", "#S.#..#", "#..#..#", "#.....#", "#######"}, true}, // reaches the outer wall
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WallsFormShapes(test::GraphOf(c.rows).GetBoard()), c.shapes) << c.rows[2];
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tools/levels/SeededRandom.h"
 #include "tools/levels/Solver.h"
 #include "tools/levels/StopGraph.h"
+#include "tools/levels/WallShapes.h"
 
 namespace levels {
 
@@ -214,11 +215,8 @@ private:
             return;
         }
         draft.squares = WallUpUnpainted(room, *rough);
-        if (!room.WallsFormShapes()) {
-            return;
-        }
         const std::optional<StopGraph> graph = GraphOf(room);
-        if (!graph || !MostlyFloor(graph->GetBoard()) || (request.portals && !UsesPortals(*graph)) ||
+        if (!graph || !WallsFormShapes(graph->GetBoard()) || !MostlyFloor(graph->GetBoard()) || (request.portals && !UsesPortals(*graph)) ||
             !FindDeadEnds(*graph).empty()) {
             return;
         }

@@ -39,47 +39,6 @@ void RoomSketch::SetPortalPair(SketchPortal first, SketchPortal second) {
     At(second.cell) = 'B';
 }
 
-bool RoomSketch::WallsFormShapes() const {
-    std::vector<bool> seen(cells.size(), false);
-    for (int z = 1; z + 1 < height; ++z) {
-        for (int x = 1; x + 1 < width; ++x) {
-            const Cell first{x, z};
-            if (!Solid(first) || seen[static_cast<size_t>(z) * width + x]) {
-                continue;
-            }
-            // One wall shape, flooded from its first cell: it is fine when it reaches the outer wall.
-            std::vector<Cell> open{first};
-            seen[static_cast<size_t>(z) * width + x] = true;
-            int size = 0;
-            bool touchesOuterWall = false;
-            while (!open.empty()) {
-                const Cell cell = open.back();
-                open.pop_back();
-                ++size;
-                for (Swipe swipe : AllSwipes) {
-                    const Cell next = Step(cell, swipe);
-                    if (!Solid(next)) {
-                        continue;
-                    }
-                    if (!Inside(next)) {
-                        touchesOuterWall = true;
-                        continue;
-                    }
-                    const size_t offset = static_cast<size_t>(next.z) * width + next.x;
-                    if (!seen[offset]) {
-                        seen[offset] = true;
-                        open.push_back(next);
-                    }
-                }
-            }
-            if (!touchesOuterWall && size < MinShapeCells) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 std::string RoomSketch::Drawing(const std::vector<std::string>& comments) const {
     std::string text;
     for (const std::string& comment : comments) {

@@ -32,17 +32,12 @@ public:
     void SetPortalPair(SketchPortal first, SketchPortal second);
     const std::vector<SketchPortal>& Portals() const { return portals; }
 
-    // True when every wall that does not touch the outer wall is a shape of at least MinShapeCells
-    // cells: single blocks standing alone read as noise, not as a room.
-    static constexpr int MinShapeCells = 3;
-    bool WallsFormShapes() const;
     // The text drawing, with the comment lines first.
     std::string Drawing(const std::vector<std::string>& comments) const;
 
 private:
     char At(Cell cell) const { return cells[static_cast<size_t>(cell.z) * width + cell.x]; }
     char& At(Cell cell) { return cells[static_cast<size_t>(cell.z) * width + cell.x]; }
-    bool Solid(Cell cell) const { return At(cell) != '.' && At(cell) != 'S'; }
 
     int width;
     int height;
