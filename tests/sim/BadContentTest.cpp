@@ -46,11 +46,21 @@ std::string Level1AWith(const std::string& entries) {
     return entries.empty() ? scene : scene.substr(0, end) + "," + entries + scene.substr(end);
 }
 
+const char* const Broken = "scenes/broken.json";
+
 std::string LevelLoaderWith(const std::string& fields) {
     return Level1AWith(R"({"name": "Level", "override": true, "components": {"LevelLoader": )" + fields + "}}");
 }
 
+// Level 1A's scene playing a shipped image with the given objects file.
+std::map<std::string, std::string> LevelWithObjects(const std::string& image, const std::string& objects) {
+    return {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/)" + image +
+                                     R"(", "levelObjects": "levels/broken.objects.json"})")},
+            {"levels/broken.objects.json", objects}};
+}
+
 const eng::Rgba Mud{140, 140, 140, 255};
+const eng::Rgba Coin{255, 255, 0, 255};
 const eng::Rgba EmptySlot{35, 0, 35, 255}; // a colour of the palette whose slot the level base leaves empty
 
 // A PNG file's bytes: a walled board with one start cell, in the given colour elsewhere.
@@ -100,8 +110,6 @@ struct BadContent {
 };
 
 void PrintTo(const BadContent& c, std::ostream* out) { *out << c.name; }
-
-const char* const Broken = "scenes/broken.json";
 
 const BadContent Cases[] = {
     {"UnknownComponent", {{Broken, Level1AWith(R"({"name": "Sign", "components": {"Nonexistent": {}}})")}},
@@ -178,6 +186,23 @@ const BadContent Cases[] = {
      Broken, "GameManager", "GameManager.soLogoHaybolt", "records/none.json"},
     {"BrokenSoundRecipe", {{Broken, Level1AWith("")}, {"sounds/uhou.json", "{\"wave\": "}}, "scenes/base/level.json",
      "Music", "SoundManager.mySoSound", "sounds/uhou.json"},
+    {"PortalWithoutAPartner",
+     LevelWithObjects("3A.png", R"({"cells": [
+        {"cell": [6, 1], "components": {"Portal": {"direction": "right", "broPortal": "@2,1", "trBroPortal": "@2,1/Exit"}}}]})"),
+     "levels/broken.objects.json", "@2,1", "Portal.broPortal", "a portal the animal can enter needs a partner"},
+    {"StickyBoxWithoutWaypoints",
+     LevelWithObjects("4A.png", R"({"cells": [
+        {"cell": [4, 1], "object": "StickyBox/Box", "components": {"StickyBoxBehaviour": {"xMinus": true}}}]})"),
+     "levels/broken.objects.json", "@4,1/StickyBox", "WaypointRoute.waypoints",
+     "a piece that travels a loop needs at least one waypoint"},
+    {"ObjectsOfACellTheBoardDoesNotHold",
+     LevelWithObjects("4A.png", R"({"cells": [
+        {"cell": [4, 1], "object": "StickyBox", "components": {"WaypointRoute": {"waypoints": ["@4,4"]}}},
+        {"cell": [1, 1], "object": "StickyBox", "components": {"WaypointRoute": {"waypoints": ["@4,4"]}}}]})"),
+     "levels/broken.objects.json", "@1,1/StickyBox", "object", "the board holds no such object"},
+    {"MoreCoinsThanTheSubLevelRemembers",
+     {{Broken, LevelLoaderWith(R"({"levelTexture": "levels/coins.png"})")}, {"levels/coins.png", BoardPng(6, Coin)}},
+     Broken, "Level", "LevelLoader.levelTexture", "the level holds 15 coins; sub-level 1 remembers at most 8"},
     {"BuildListNamingAMissingScene", {{Broken, Level1AWith("")}, {"build.json", R"({"scenes": ["broken", "Gone"]})"}},
      "build.json", "", "scenes", "unknown scene \"Gone\""},
 };

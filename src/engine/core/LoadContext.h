@@ -25,6 +25,10 @@ public:
     std::string key;
 
     [[noreturn]] void Fail(const std::string& reason) const { throw LoadError(file, objectPath, key, reason); }
+    // Fails naming a field below the current key ("Portal" -> "Portal.broPortal").
+    [[noreturn]] void FailAt(const std::string& field, const std::string& reason) const {
+        throw LoadError(file, objectPath, key.empty() ? field : key + "." + field, reason);
+    }
 
     // References are resolved once every object of the load exists; Defer queues the fix-up and
     // remembers where it came from, so that an unresolved path still names the right place.

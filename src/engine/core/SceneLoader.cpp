@@ -49,14 +49,14 @@ Json ReadJsonFile(const std::filesystem::path& file) {
     }
 }
 
-namespace {
-
-std::string PathOf(const GameObject& object) {
+std::string ScenePath(const GameObject& object) {
     std::string path = object.name();
     for (const Transform* t = object.transform().parent(); t; t = t->parent())
         path = t->gameObject().name() + "/" + path;
     return path;
 }
+
+namespace {
 
 // Every field in `fields` but the one named `skip` (a key of the object itself, not of its type).
 void LoadFieldsExcept(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx, std::string_view skip) {
@@ -205,7 +205,7 @@ public:
         std::string name = Name(spec);
         GameObject* object;
         if (const auto path = spec.find("template"); path != spec.end()) {
-            ctx_.objectPath = parent ? PathOf(parent->gameObject()) + "/" + name : name;
+            ctx_.objectPath = parent ? ScenePath(parent->gameObject()) + "/" + name : name;
             ctx_.key = "template";
             if (!path->is_string()) ctx_.Fail("expected a template path");
             Template t = ctx_.LoadTemplate(path->get<std::string>());
@@ -227,7 +227,7 @@ public:
     // The keys of an entry; an override's "remove" is the entry's own, not the object's. Errors name
     // the object by its path, or by `shown` when given.
     void Apply(GameObject& object, const Json& spec, bool overriding, const std::string* shown = nullptr) {
-        const std::string path = shown ? *shown : PathOf(object); // names and parents stay as they are while it is read
+        const std::string path = shown ? *shown : ScenePath(object); // names and parents stay as they are while it is read
         for (auto& [keyText, value] : spec.items()) {
             const std::string_view key = keyText;
             At(object, path, keyText);
@@ -401,7 +401,26 @@ void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>
     }
 }
 
+void CheckEach(LoadContext& ctx, GameObject& object, const std::string& shownPath) {
+    for (const std::unique_ptr<Component>& component : object.components()) {
+        const TypeInfo* type = Registry::Find(std::type_index(typeid(*component)));
+        if (!type || !type->check) continue;
+        ctx.objectPath = shownPath;
+        ctx.key = type->name;
+        type->check(*component, ctx);
+    }
+    for (Transform* child : object.transform().children())
+        CheckEach(ctx, child->gameObject(), shownPath + "/" + child->gameObject().name());
+}
+
 } // namespace
+
+void SceneLoader::CheckObjects(Engine& engine, const std::string& file, GameObject& root, const std::string& shownRoot) {
+    std::vector<GameObject*> none;
+    BuildContext ctx(engine, &none);
+    ctx.file = file;
+    CheckEach(ctx, root, shownRoot);
+}
 
 void SceneLoader::LoadFields(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx) {
     LoadFieldsExcept(type, self, fields, ctx, {});
@@ -424,6 +443,7 @@ std::vector<GameObject*> SceneLoader::Build(Engine& engine, const std::filesyste
         std::vector<std::string> chain;
         LoadSceneInto(builder, ctx, roots, scenesDir, name, chain);
         ctx.ResolveAll();
+        for (GameObject* root : roots) CheckObjects(engine, "scenes/" + name + ".json", *root, root->name());
     } catch (...) {
         for (GameObject* root : roots) engine.DeleteDetached(*root);
         throw;

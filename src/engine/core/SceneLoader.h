@@ -1,5 +1,5 @@
 #pragma once
-// Builds objects from content files.
+// Builds objects from content files, and checks them once they are complete.
 //
 // A scene file: {"base": "level-base", "objects": [object...]}. An object:
 //   {"name", "tag", "layer", "active", "static", "position", "rotation" (Euler degrees), "scale",
@@ -48,6 +48,11 @@ public:
     using Resolver = std::function<GameObject*(std::string_view path)>;
     static void ApplyOverrides(Engine& engine, const std::string& file, const std::vector<LiveOverride>& overrides,
                                const Resolver& resolve);
+    // Runs the check of every component of root and of the objects below it, once they are complete
+    // (see TypeBuilder::Checked). Errors name `file`, and each object by its path from root, which
+    // is shown as `shownRoot`; throws LoadError. Scene loads check every object they build;
+    // templates are parts, completed where they are used, and are not checked on their own.
+    static void CheckObjects(Engine& engine, const std::string& file, GameObject& root, const std::string& shownRoot);
     // Reads fields of a shared record or any reflected value; throws LoadError.
     static void LoadFields(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx);
 
@@ -56,6 +61,9 @@ private:
     static std::vector<GameObject*> Build(Engine& engine, const std::filesystem::path& scenesDir,
                                           const std::string& name);
 };
+
+// The object's path from its root, as scene files name it ("Canvas/HUD/txCoin").
+std::string ScenePath(const GameObject& object);
 
 // Reads a JSON file; throws LoadError with the file's name on a missing file or a parse error.
 Json ReadJsonFile(const std::filesystem::path& file);

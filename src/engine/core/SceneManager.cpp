@@ -115,6 +115,11 @@ std::optional<std::string> SceneManager::LoadNow(const std::string& name) {
     return std::nullopt;
 }
 
+void SceneManager::FailStart(const std::string& error) {
+    lastError_ = error;
+    Log::Error("scene load failed: " + error);
+}
+
 void SceneManager::EndFrame() {
     if (!pending_ || holdLoads_) return;
     if (pendingOp_) {

@@ -52,6 +52,10 @@ public:
     const std::string& pendingScene() const { return *pending_; }
     // The most recent load's failure (content error), empty when it succeeded.
     const std::string& lastError() const { return lastError_; }
+    // A content error found as the running scene starts, in what a start step builds from the
+    // scene's content (a board from its level image): the load failed all the same, though too
+    // late to keep the scene before it. Logged as a failed load is, and kept as lastError.
+    void FailStart(const std::string& error);
 
     // While held, a requested load stays pending instead of happening (the simulator reports the
     // scene a run would go to without leaving the level it plays).

@@ -57,6 +57,15 @@ public:
         return *this;
     }
 
+    // A check of the whole component, once its object is complete: built from its scene with every
+    // field and reference, or given the fields a level sets on it afterwards. check(self, ctx) may
+    // Fail; ctx.key names the type, and FailAt names one of its fields.
+    template <class Check>
+    TypeBuilder& Checked(Check check) {
+        info_.check = [check](const Component& c, LoadContext& ctx) { check(static_cast<const T&>(c), ctx); };
+        return *this;
+    }
+
     template <class C>
     TypeBuilder& Op(std::string name, void (C::*fn)()) {
         return Add(std::move(name), ArgKind::None, [fn](T& t, const OpArg&) { (t.*fn)(); });

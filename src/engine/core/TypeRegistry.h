@@ -68,6 +68,9 @@ struct TypeInfo {
     std::function<std::shared_ptr<Record>()> createRecord;                   // records
     std::function<void*(Component&)> self;                                   // component -> T*
     std::function<void*(Record&)> recordSelf;                                // record -> T*
+    // Optional: judges a component once its object is complete, as a mainstream engine validates a
+    // component after deserialising it; may ctx.Fail, with ctx.key at the type's name.
+    std::function<void(const Component&, LoadContext& ctx)> check;
 
     const FieldInfo* FindField(std::string_view field) const;
     const OpInfo* FindOp(std::string_view op) const;

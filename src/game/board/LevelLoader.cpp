@@ -3,9 +3,12 @@
 #include <string>
 
 #include "game/board/ChildIndices.h"
+#include "game/board/CoinCollectable.h"
 #include "game/board/GameManager.h"
+#include "game/board/SOLogoHaybolt.h"
 #include "game/board/ObjectNames.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Log.h"
@@ -30,6 +33,12 @@ void CheckObjectsOnBoard(LevelLoader& loader, eng::LoadContext& ctx) {
     const std::optional<CellPath> outside = loader.ObjectOutsideImage();
     if (!outside) return;
     ctx.Fail("cell (" + std::to_string(outside->x) + ", " + std::to_string(outside->z) + ") is outside the level image");
+}
+
+// The scene that holds the loader: a board's content is given there.
+std::string SceneFile() {
+    const std::string& scene = eng::Engine::Get().scenes().activeSceneName();
+    return scene.empty() ? "the level" : "scenes/" + scene + ".json";
 }
 
 } // namespace
@@ -85,25 +94,48 @@ void LevelLoader::SetLevelObjects(const std::vector<eng::Handle<eng::GameObject>
     for (const LevelObjects::Entry& entry : levelObjects->cells) {
         const std::string place = LevelObjects::CellPathText(entry.x, entry.z, entry.object);
         eng::GameObject* object = objectAt(entry.x, entry.z, entry.object);
-        if (!object) {
-            eng::Log::Error("LevelLoader: the level's objects name " + place + ", which the board does not hold");
-            return;
-        }
+        if (!object) throw eng::LoadError(ObjectsFile(), place, "object", "the board holds no such object");
         overrides.push_back({object, &entry.overrides, place});
         if (entry.hardOnly) hardOnly.emplace_back(object);
     }
     if (GameManager* manager = GameManager::instance.Get(); manager && !hardOnly.empty())
         manager->AddObjectsActive(hardOnly);
-    try {
-        eng::SceneLoader::ApplyOverrides(eng::Engine::Get(), "the level's objects", overrides,
-                                         [&](std::string_view path) -> eng::GameObject* {
-                                             const std::optional<CellPath> cell = LevelObjects::ParseCellPath(path);
-                                             return cell ? objectAt(cell->x, cell->z, cell->below) : eng::Find(path);
-                                         });
-    } catch (const eng::LoadError& e) {
-        eng::Log::Error(std::string("LevelLoader: ") + e.what());
-    }
+    eng::SceneLoader::ApplyOverrides(eng::Engine::Get(), ObjectsFile(), overrides,
+                                     [&](std::string_view path) -> eng::GameObject* {
+                                         const std::optional<CellPath> cell = LevelObjects::ParseCellPath(path);
+                                         return cell ? objectAt(cell->x, cell->z, cell->below) : eng::Find(path);
+                                     });
 }
+
+// Each tile complete, with what the drawing set on it: named by its cell, as the drawing names it.
+void LevelLoader::CheckTiles(const std::vector<eng::Handle<eng::GameObject>>& tiles) const {
+    const int height = levelTexture->height;
+    for (size_t i = 0; i < tiles.size(); ++i)
+        if (eng::GameObject* tile = tiles[i].Get())
+            eng::SceneLoader::CheckObjects(eng::Engine::Get(), ObjectsFile(), *tile,
+                                           LevelObjects::CellPathText(static_cast<int>(i) / height,
+                                                                      static_cast<int>(i) % height));
+}
+
+// Every coin takes a number in its sub-level's record of the coins taken: a coin past the end of
+// the record could never be remembered.
+void LevelLoader::CheckCoins() const {
+    const GameManager* manager = GameManager::instance.Get();
+    if (!manager || !manager->verificationActiveCoin || !manager->soLogoHaybolt) return;
+    const std::vector<bool>* record = manager->soLogoHaybolt->CoinsOfSubLevel(manager->intSubFases);
+    if (!record) return;
+    size_t coins = 0;
+    for (const eng::GameObject* root : eng::Engine::Get().roots())
+        coins += root->GetComponentsInChildren<CoinCollectable>(true).size();
+    if (coins <= record->size()) return;
+    throw eng::LoadError(SceneFile(), eng::ScenePath(gameObject()), "LevelLoader.levelTexture",
+                         "the level holds " + std::to_string(coins) + " coins; sub-level " +
+                             std::to_string(manager->intSubFases) + " remembers at most " +
+                             std::to_string(record->size()));
+}
+
+// What the drawing sets lives in its objects file; a level without one names its scene.
+std::string LevelLoader::ObjectsFile() const { return levelObjects ? levelObjects->file : SceneFile(); }
 
 void LevelLoader::Start() {
     eng::GameObject* world = eng::Find(ObjectName::World);
@@ -122,7 +154,7 @@ void LevelLoader::Start() {
         return;
     }
     const eng::Image& image = *levelTexture;
-    // The tiles wake once the whole board stands, placed and given the drawing's fields.
+    // The tiles wake once the whole board stands, placed, given the drawing's fields and checked.
     world->SetActive(false);
     std::vector<eng::Handle<eng::GameObject>> tiles;
     tiles.reserve(static_cast<size_t>(image.width) * image.height);
@@ -135,7 +167,13 @@ void LevelLoader::Start() {
                 onTile->gameObject().SetStatic(true);
             tiles.emplace_back(&tile);
         }
-    if (levelObjects) SetLevelObjects(tiles);
+    try {
+        if (levelObjects) SetLevelObjects(tiles);
+        CheckTiles(tiles);
+        CheckCoins();
+    } catch (const eng::LoadError& e) {
+        eng::Engine::Get().scenes().FailStart(e.what());
+    }
     world->SetActive(true);
 }
 

@@ -2,7 +2,8 @@
 // Builds the board from the level image when the level starts: one tile per pixel, the tile chosen
 // by the pixel's colour, at world (column, 0, row) under the object named "World". What the level's
 // drawing says of the objects on its cells (a portal's partner, a box's waypoints) is set on the
-// tiles before any of them wakes.
+// tiles before any of them wakes; then every tile is checked as a scene's objects are, and a
+// broken board fails the scene's load.
 #include <array>
 #include <memory>
 #include <optional>
@@ -41,7 +42,11 @@ public:
     std::optional<CellPath> ObjectOutsideImage() const;
 
 private:
+    // These throw LoadError: the board is built, but its content is broken.
     void SetLevelObjects(const std::vector<eng::Handle<eng::GameObject>>& tiles) const;
+    void CheckTiles(const std::vector<eng::Handle<eng::GameObject>>& tiles) const;
+    void CheckCoins() const;
+    std::string ObjectsFile() const;
 };
 
 } // namespace board

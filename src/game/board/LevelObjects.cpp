@@ -36,6 +36,7 @@ void CheckComponents(const eng::Json& components, eng::LoadContext& ctx) {
 LevelObjects LevelObjects::Read(const eng::Json& file, eng::LoadContext& ctx) {
     eng::CheckKeys(file, {"cells"}, ctx);
     LevelObjects objects;
+    objects.file = ctx.file;
     const auto cells = file.find("cells");
     if (cells == file.end()) return objects;
     ctx.key = "cells";

@@ -35,6 +35,7 @@ public:
         eng::Json overrides; // {"components": {...}}
     };
     std::vector<Entry> cells;
+    std::string file; // the content file it was read from, for messages
 
     // Fails on a malformed file, an unknown component type or an unknown field.
     static LevelObjects Read(const eng::Json& file, eng::LoadContext& ctx);

@@ -1,6 +1,7 @@
 #include "game/mechanics/Portal.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/LoadContext.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
@@ -12,6 +13,17 @@
 
 namespace mechanics {
 
+namespace {
+
+// A portal the animal can enter must say where it comes out; an exit (tagged as a wall) names none.
+void CheckPartner(const Portal& portal, eng::LoadContext& ctx) {
+    if (!portal.gameObject().CompareTag(board::Tag::Portal)) return;
+    if (!portal.broPortal) ctx.FailAt("broPortal", "a portal the animal can enter needs a partner to send it to");
+    if (!portal.trBroPortal) ctx.FailAt("trBroPortal", "a portal the animal can enter needs its partner's way out");
+}
+
+} // namespace
+
 MUD_COMPONENT(Portal) {
     t.Enum<Portal::Direction>({{"up", Portal::Direction::up},
                                {"down", Portal::Direction::down},
@@ -21,7 +33,8 @@ MUD_COMPONENT(Portal) {
         .Field("timeRessurgePlayer", &Portal::timeRessurgePlayer)
         .Field("broPortal", &Portal::broPortal)
         .Field("trBroPortal", &Portal::trBroPortal)
-        .Op("TPNextPortal", &Portal::TPNextPortal);
+        .Op("TPNextPortal", &Portal::TPNextPortal)
+        .Checked(CheckPartner);
 }
 
 namespace {

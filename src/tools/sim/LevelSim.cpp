@@ -124,10 +124,9 @@ std::optional<std::string> OpenSceneBoard(eng::Engine& engine, const std::string
         if (!loader || !loader->levelTexture || loader->levelObjects) continue;
         const std::optional<std::string> open = OpenBoard(levels::LevelSource{*loader->levelTexture, ""});
         if (!open) return std::nullopt;
-        std::string path = loader->gameObject().name();
-        for (const eng::Transform* t = loader->transform().parent(); t; t = t->parent())
-            path = t->gameObject().name() + "/" + path;
-        return eng::LoadError("scenes/" + scene + ".json", path, "LevelLoader.levelTexture", *open).what();
+        return eng::LoadError("scenes/" + scene + ".json", eng::ScenePath(loader->gameObject()), "LevelLoader.levelTexture",
+                              *open)
+            .what();
     }
     return std::nullopt;
 }
@@ -144,8 +143,9 @@ public:
     Driver(eng::HeadlessRunner& runner, const SimOptions& options, std::string shown)
         : runner_(runner), options_(options), shown_(std::move(shown)) {}
 
+    void WarmUp() { runner_.RunFrames(WarmUpFrames); }
+
     std::optional<std::string> Play() {
-        runner_.RunFrames(WarmUpFrames);
         for (size_t i = 0; i < options_.script.size(); ++i) {
             if (auto error = Perform(options_.script[i])) return error;
             if (options_.afterStep) options_.afterStep(i);
@@ -297,6 +297,11 @@ std::optional<SimResult> RunLevel(const SimOptions& options, std::string* error)
         return failedLoad(std::move(*loadError));
     if (options.hard) PlayHard();
     Driver driver(*runner, options, shown);
+    driver.WarmUp();
+    // What the scene's start steps found broken in its content (the board its level image builds)
+    // fails its load as well.
+    if (const std::string& startError = runner->engine().scenes().lastError(); !startError.empty())
+        return failedLoad(startError);
     const std::optional<std::string> playError = driver.Play();
     runner->engine().ApplicationQuit();
     if (playError) return fail(*playError);
