@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/core/Json.h"
-#include "engine/io/Files.h"
 #include "tools/sim/Monkey.h"
 #include "tools/sim/ScratchDir.h"
 
@@ -28,14 +26,18 @@ TEST(MonkeyTest, EveryShippedSceneHoldsUnderRandomPlay) {
     sim::ScratchDir data;
     const long frames = FramesAsked();
     const sim::MonkeyReport report = sim::RunMonkey({Content(), data.path(), 20261225, frames});
-    const eng::Json build = eng::Json::parse(*eng::files::ReadText(Content() / "build.json"));
-    EXPECT_THAT(report.scenesVisited, ::testing::IsSupersetOf(build["scenes"].get<std::vector<std::string>>()));
+    std::vector<std::string> shipped;
+    for (const fs::directory_entry& file : fs::directory_iterator(Content() / "scenes"))
+        if (file.path().extension() == ".json") shipped.push_back(file.path().stem().string());
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_THAT(report.scenesVisited, ::testing::IsSupersetOf(shipped)) << "every scene of the content is played";
     EXPECT_GE(report.frames, frames); // the last action plays to its end
     EXPECT_GT(report.swipes, 0);
     EXPECT_GT(report.taps, 0);
+    EXPECT_GT(report.pauses, 0);
     EXPECT_THAT(report.faults, ::testing::IsEmpty());
-    std::printf("monkey: %ld frames, %d swipes, %d taps, %d scene changes\n", report.frames, report.swipes,
-                report.taps, report.sceneChanges);
+    std::printf("monkey: %ld frames, %d swipes, %d taps, %d pauses, %d scene changes\n", report.frames,
+                report.swipes, report.taps, report.pauses, report.sceneChanges);
 }
 
 // The monkey itself: a scene of the build list that cannot be built is a fault it reports, and

@@ -32,6 +32,8 @@ public:
     // The content's scenes: every file in content/scenes, and the build list content/build.json.
     void Configure(const std::filesystem::path& contentDir);
     bool Exists(const std::string& name) const;
+    // Every scene of the content, by name, sorted.
+    const std::vector<std::string>& sceneNames() const { return known_; }
     const std::vector<std::string>& buildList() const { return build_; }
     int sceneCountInBuildSettings() const { return static_cast<int>(build_.size()); }
     int BuildIndexOf(const std::string& name) const; // -1 when not in the list

@@ -51,16 +51,15 @@ using SceneObjectList = std::vector<std::pair<eng::ObjectId, std::string>>;
 class Monkey {
 public:
     Monkey(const MonkeyOptions& options, eng::HeadlessRunner& runner)
-        : options_(options), runner_(runner), random_(options.seed) {}
+        : options_(options), runner_(runner), random_(options.seed), scenes_(EveryScene(runner.engine().scenes())) {}
 
     MonkeyReport Run() {
-        const std::vector<std::string> scenes = runner_.engine().scenes().buildList();
-        if (scenes.empty()) {
+        if (engine().scenes().buildList().empty()) {
             report_.faults.push_back("the content's build list names no scene");
             return std::move(report_);
         }
-        const long perScene = std::max(1L, options_.frames / static_cast<long>(scenes.size()));
-        for (const std::string& scene : scenes) {
+        const long perScene = std::max(1L, options_.frames / static_cast<long>(scenes_.size()));
+        for (const std::string& scene : scenes_) {
             ChangeTo(scene);
             const long end = std::min(options_.frames, report_.frames + perScene);
             while (report_.frames < end) Act();
@@ -94,10 +93,24 @@ private:
             Tap();
             Frame();
         } else if (roll < 52) {
-            ChangeTo(engine().scenes().buildList()[Roll(static_cast<int>(engine().scenes().buildList().size()))]);
+            ChangeTo(scenes_[Roll(static_cast<int>(scenes_.size()))]);
+        } else if (roll < 54) {
+            GoAway();
         } else {
             for (int n = 1 + Roll(roll < 95 ? 20 : 240); n > 0; --n) Frame(); // a wait, now and then a long one
         }
+    }
+
+    // A call comes in, or the player switches to another program, and comes back a while later: a
+    // level in play must be paused by then.
+    void GoAway() {
+        const board::GameManager* manager = board::GameManager::instance.Get();
+        const bool inPlay = manager && !manager->pauseGame && !manager->endGame;
+        engine().ApplicationPause(true);
+        ++report_.pauses;
+        if (inPlay && !manager->pauseGame) Fault("leaving the game did not pause the level in play");
+        for (int n = 1 + Roll(60); n > 0; --n) Frame();
+        engine().ApplicationPause(false);
     }
 
     void Tap() {
@@ -162,9 +175,19 @@ private:
         report_.faults.push_back(what + " (" + Where() + ")");
     }
 
+    // The build list in its order, then the scenes it leaves out: every scene a new level or menu
+    // adds is played, in the list or not.
+    static std::vector<std::string> EveryScene(const eng::SceneManager& scenes) {
+        std::vector<std::string> every = scenes.buildList();
+        for (const std::string& name : scenes.sceneNames())
+            if (std::find(every.begin(), every.end(), name) == every.end()) every.push_back(name);
+        return every;
+    }
+
     const MonkeyOptions& options_;
     eng::HeadlessRunner& runner_;
     std::mt19937_64 random_;
+    const std::vector<std::string> scenes_;
     ErrorTally errors_;
     std::set<std::string> seen_;
     MonkeyReport report_;
