@@ -195,6 +195,11 @@ const BadContent Cases[] = {
         {"cell": [4, 1], "object": "StickyBox/Box", "components": {"StickyBoxBehaviour": {"xMinus": true}}}]})"),
      "levels/broken.objects.json", "@4,1/StickyBox", "WaypointRoute.waypoints",
      "a piece that travels a loop needs at least one waypoint"},
+    {"HunterWithoutAPath",
+     LevelWithObjects("12A.png", R"({"cells": [
+        {"cell": [1, 4], "object": "Hunter", "components": {"BoresHunter": {"begPos": [], "speed": 2}}},
+        {"cell": [8, 0], "components": {"FatherBoresHunter": {"boresHunter": ["@1,4/Hunter"], "timeActiveBoris": 1}}}]})"),
+     "levels/broken.objects.json", "@1,4/Hunter", "BoresHunter.begPos", "a hunter needs at least one point of its path"},
     {"ObjectsOfACellTheBoardDoesNotHold",
      LevelWithObjects("4A.png", R"({"cells": [
         {"cell": [4, 1], "object": "StickyBox", "components": {"WaypointRoute": {"waypoints": ["@4,4"]}}},

@@ -13,8 +13,8 @@ namespace hazards {
 
 namespace {
 
-void CheckPath(BoresHunter& hunter, eng::LoadContext& ctx) {
-    if (const std::optional<std::string> problem = BoresHunter::PathProblem(hunter)) ctx.Fail(*problem);
+void CheckPath(const BoresHunter& hunter, eng::LoadContext& ctx) {
+    if (const std::optional<std::string> problem = BoresHunter::PathProblem(hunter)) ctx.FailAt("begPos", *problem);
 }
 
 eng::Vec3 Rounded(const eng::Vec3& v) {
@@ -24,12 +24,13 @@ eng::Vec3 Rounded(const eng::Vec3& v) {
 } // namespace
 
 MUD_COMPONENT(BoresHunter) {
-    t.Field("begPos", &BoresHunter::begPos, CheckPath)
+    t.Field("begPos", &BoresHunter::begPos)
         .Field("speed", &BoresHunter::speed)
         .Field("numberMove", &BoresHunter::numberMove)
         .Field("activeAdd", &BoresHunter::activeAdd)
         .Op("ActiveBoris", &BoresHunter::ActiveBoris)
-        .Op("SwitchPublicListPos", &BoresHunter::SwitchPublicListPos);
+        .Op("SwitchPublicListPos", &BoresHunter::SwitchPublicListPos)
+        .Checked(CheckPath);
 }
 
 std::optional<std::string> BoresHunter::PathProblem(const BoresHunter& hunter) {
