@@ -11,27 +11,27 @@ namespace levels {
 
 namespace {
 
-constexpr eng::Rgba Background{250, 248, 240};
+constexpr eng::Rgba PlotBackground{250, 248, 240};
 constexpr eng::Rgba Axis{40, 40, 40};
 constexpr eng::Rgba Grid{215, 212, 200};
 constexpr eng::Rgba Bar{60, 110, 190};
 constexpr eng::Rgba Cliff{210, 50, 40};
 constexpr eng::Rgba NotModelled{222, 222, 222};
 constexpr eng::Rgba Unproven{90, 90, 90};
-constexpr int Step = 10; // swipes between grid lines
+constexpr int GridStep = 10; // swipes between grid lines
 
 // The top of the scale: the longest level rounded up to a grid line.
 int ScaleTop(const std::vector<CurvePoint>& curve) {
-    int longest = Step;
+    int longest = GridStep;
     for (const CurvePoint& point : curve) {
         longest = std::max(longest, point.minimum.value_or(0));
     }
-    return (longest + Step - 1) / Step * Step;
+    return (longest + GridStep - 1) / GridStep * GridStep;
 }
 
 void DrawScale(Canvas& canvas, int width, int top) {
     const int base = CurvePlot::BottomMargin;
-    for (int swipes = 0; swipes <= top; swipes += Step) {
+    for (int swipes = 0; swipes <= top; swipes += GridStep) {
         const int y = base + swipes * CurvePlot::ChartPixels / top;
         canvas.FillRect(CurvePlot::LeftMargin, y, width - CurvePlot::RightMargin, y + 1, swipes == 0 ? Axis : Grid);
         const std::string label = std::to_string(swipes);
@@ -44,7 +44,7 @@ void DrawScale(Canvas& canvas, int width, int top) {
 
 eng::Image CurvePlot::Draw(const std::vector<CurvePoint>& curve) {
     const int width = WidthFor(static_cast<int>(curve.size()));
-    Canvas canvas(width, Height(), Background);
+    Canvas canvas(width, Height(), PlotBackground);
     const int top = ScaleTop(curve);
     DrawScale(canvas, width, top);
     for (size_t i = 0; i < curve.size(); ++i) {
