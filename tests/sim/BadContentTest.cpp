@@ -188,8 +188,8 @@ const BadContent Cases[] = {
      "Music", "SoundManager.mySoSound", "sounds/uhou.json"},
     {"PortalWithoutAPartner",
      LevelWithObjects("3A.png", R"({"cells": [
-        {"cell": [6, 1], "components": {"Portal": {"direction": "right", "broPortal": "@2,1", "trBroPortal": "@2,1/Exit"}}}]})"),
-     "levels/broken.objects.json", "@2,1", "Portal.broPortal", "a portal the animal can enter needs a partner"},
+        {"cell": [6, 5], "components": {"Portal": {"direction": "right", "broPortal": "@4,5", "trBroPortal": "@4,5/Exit"}}}]})"),
+     "levels/broken.objects.json", "@4,5", "Portal.broPortal", "a portal the animal can enter needs a partner"},
     {"StickyBoxWithoutWaypoints",
      LevelWithObjects("4A.png", R"({"cells": [
         {"cell": [4, 1], "object": "StickyBox/Box", "components": {"StickyBoxBehaviour": {"xMinus": true}}}]})"),

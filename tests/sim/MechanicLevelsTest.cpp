@@ -45,9 +45,9 @@ sim::SimResult PlayWatching(const std::string& level, std::function<void(size_t)
 TEST(BirdsLevel, AFlockFliesUpWhereTheAnimalComesToRestAndOnlyThere) {
     std::vector<std::string> resting, elsewhere;
     const sim::SimResult r = PlayWatching("9A", [&](size_t step) {
-        if (step != 0) return; // the first slide ends on the flock in the top right corner
-        const mechanics::BirdEvents* reached = OnCell<mechanics::BirdEvents>(5, 4);
-        const mechanics::BirdEvents* other = OnCell<mechanics::BirdEvents>(1, 1);
+        if (step != 0) return; // the first slide ends on the flock in the top left corner
+        const mechanics::BirdEvents* reached = OnCell<mechanics::BirdEvents>(1, 6);
+        const mechanics::BirdEvents* other = OnCell<mechanics::BirdEvents>(7, 1);
         ASSERT_TRUE(reached && other);
         resting.push_back(reached->myAnimator->CurrentState());
         elsewhere.push_back(other->myAnimator->CurrentState());

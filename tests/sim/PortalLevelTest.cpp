@@ -64,12 +64,14 @@ Ending Play3A(std::optional<eng::SwipeDirection> onTheWay) {
 TEST(PortalLevel, TheGoldenReplayGoesThroughThePairAndWins) {
     const Ending plain = Play3A(std::nullopt);
     EXPECT_TRUE(plain.won);
-    EXPECT_EQ(plain.painted, 15);
-    ASSERT_EQ(plain.stops.size(), 7u);
-    // The fourth swipe slides west into the portal at (2, 1) and comes out of its partner at
-    // (7, 1), against the east wall.
-    EXPECT_TRUE(eng::SamePosition(plain.stops[2], {3, 0, 1}));
-    EXPECT_TRUE(eng::SamePosition(plain.stops[3], {7, 0, 1}));
+    EXPECT_EQ(plain.painted, 28);
+    ASSERT_EQ(plain.stops.size(), 10u);
+    // The first swipe slides east into the portal at (4, 5) and comes out of its partner at
+    // (6, 5) into the right room, against its east wall; the fifth slides west into the partner
+    // and comes back out into the left room.
+    EXPECT_TRUE(eng::SamePosition(plain.stops[0], {9, 0, 5}));
+    EXPECT_TRUE(eng::SamePosition(plain.stops[3], {7, 0, 5}));
+    EXPECT_TRUE(eng::SamePosition(plain.stops[4], {1, 0, 5}));
 }
 
 class SwipeOnTheWay : public ::testing::TestWithParam<eng::SwipeDirection> {};

@@ -32,16 +32,16 @@ protected:
     std::string Shown(const char* path) {
         return overlay().transform().Find(path)->gameObject().GetComponent<eng::Text>()->text;
     }
-    // Puts spikes on the cell right of the animal's start and slides into them; the first
+    // Puts spikes in the column above the animal's start and slides up into them; the first
     // sub-level starts again by itself.
     void DieAndRestart() {
         ASSERT_TRUE(runner.RunUntil(board::Settled, 600));
         eng::GameObject& spikes = runner.engine().CreateObject("Spikes");
         spikes.SetTag("Damage");
-        spikes.transform().SetPosition({2, 0, 4});
+        spikes.transform().SetPosition({1, 0, 5});
         spikes.AddComponent<eng::BoxCollider>();
         const board::GameManager* before = board::GameManager::instance.Get();
-        runner.Swipe(eng::SwipeDirection::Right);
+        runner.Swipe(eng::SwipeDirection::Up);
         ASSERT_TRUE(runner.RunUntil([&] { return board::GameManager::instance.Get() != before &&
                                                  board::GameManager::instance.Get() != nullptr; },
                                     static_cast<int>(4 * FramesPerSecond)))
