@@ -62,7 +62,9 @@ TEST_P(HunterLevel, IsLostToAHunterWithItsDeathFlowAndTheSameWayEveryTime) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HunterLevel,
                          ::testing::Values(Caught{"12A", "L"}, Caught{"12A", "R D wait:8"}, Caught{"12B", "L"},
-                                           Caught{"12B", "R D L wait:8"}, Caught{"12C", "R wait:12"}));
+                                           Caught{"12B", "R D L wait:8"}, Caught{"12C", "R wait:12"},
+                                           // the slide model's shortest way climbs back into the hunter
+                                           Caught{"23A", "R D L U wait:1"}));
 
 // 12C: the animal slides into the portal on the top row and waits where it comes to rest below; the
 // hunter walks the top row after it, goes through the same portal and comes along the lower row.
