@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,13 +69,14 @@ TEST(DifficultyCurveTest, CampaignOrderIsByLevelNumberThenSubLevel) {
 TEST(DifficultyCurveTest, TableShowsEachLevelAndMarksTheDrop) {
     std::vector<CurvePoint> curve{Point("1A", 12), Point("1B", 6), Point("1C", std::nullopt, false)};
     curve[2].mechanics = {"portals", "spikes"};
+    curve[2].hardOnlyObjects = true;
     DifficultyCurve::MarkCliffs(curve);
     const std::string table = LevelStats::Table(curve);
     EXPECT_EQ(table,
-              "level  size  squares  min swipes    dead ends  mechanics\n"
-              "1A     7x7   10       12            0          -\n"
-              "1B     7x7   10       6             0          -               drop of more than a third\n"
-              "1C     7x7   10       not modelled  -          portals,spikes\n");
+              "level  size  squares  min swipes    dead ends  hard  mechanics\n"
+              "1A     7x7   10       12            0          -     -\n"
+              "1B     7x7   10       6             0          -     -               drop of more than a third\n"
+              "1C     7x7   10       not modelled  -          yes   portals,spikes\n");
 }
 
 TEST(DifficultyCurveTest, MechanicsAreNamedOnceInCampaignOrder) {
@@ -118,6 +120,10 @@ TEST(DifficultyCurveTest, ShippedCatalogueCurveCoversEveryLevel) {
     ASSERT_TRUE(curve) << error;
     ASSERT_FALSE(curve->empty());
     EXPECT_EQ(curve->front().name, "1A");
+    EXPECT_FALSE(curve->front().hardOnlyObjects);
+    const auto level11B = std::find_if(curve->begin(), curve->end(), [](const CurvePoint& p) { return p.name == "11B"; });
+    ASSERT_NE(level11B, curve->end());
+    EXPECT_TRUE(level11B->hardOnlyObjects) << "its second path saw runs in hard mode only";
     for (const CurvePoint& point : *curve) {
         EXPECT_EQ(point.verdict.find("error"), std::string::npos) << point.name << ": " << point.verdict;
         EXPECT_TRUE(!point.modelled || point.minimum) << point.name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ContentCopy.h"
 #include "LevelBoards.h"
 #include "engine/io/Files.h"
@@ -70,7 +72,8 @@ TEST(LevelCheck, GoldenScriptsMustWinInTheFewestSwipes) {
 TEST(LevelCheck, ASimulatorReplayThatDoesNotWinFailsTheLevel) {
     std::vector<std::string> played;
     CheckOptions options;
-    options.simulatorReplay = [&](const CatalogueEntry& level, const std::string& script) {
+    options.simulatorReplay = [&](const CatalogueEntry& level, const std::string& script, PlayMode mode) {
+        if (mode == PlayMode::Hard) return SimulatorVerdict{true, "", 0};
         played.push_back(level.scene + ": " + script);
         return SimulatorVerdict{level.name != "1B", "painted 20 of 22", level.stateHash.value_or(0)};
     };
@@ -80,6 +83,47 @@ TEST(LevelCheck, ASimulatorReplayThatDoesNotWinFailsTheLevel) {
     EXPECT_EQ("", ProblemsOf(report, "1A"));
     ASSERT_GE(played.size(), 4u);
     EXPECT_EQ("FasesOficiais - 1A: D R U L", played.front());
+}
+
+// A level that changes in hard mode is replayed there by its hard-mode script; one without such a
+// script, or whose script loses in hard mode, fails. 11B holds a path saw of hard mode only.
+TEST(LevelCheck, ALevelWithHardOnlyObjectsMustBeWonInHardMode) {
+    struct Case {
+        bool hardScript;
+        bool hardWins;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {true, true, ""},
+        {true, false, "the simulator does not win in hard mode with 11B.hard.solution: caught by a saw"},
+        {false, true, "the level has objects of hard mode only but no hard-mode script 11B.hard.solution"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        test::ContentCopy content;
+        if (c.hardScript) {
+            ASSERT_TRUE(eng::files::WriteAtomic(content.Levels() / "11B.hard.solution", "wait:0.2 R D L U\n"));
+        } else {
+            std::filesystem::remove(content.Levels() / "11B.hard.solution");
+        }
+        std::vector<std::string> hardPlays;
+        CheckOptions options;
+        options.simulatorReplay = [&](const CatalogueEntry& level, const std::string& script, PlayMode mode) {
+            const bool hard = mode == PlayMode::Hard;
+            if (hard) hardPlays.push_back(level.name + ": " + script);
+            return SimulatorVerdict{!hard || c.hardWins, "caught by a saw", level.stateHash.value_or(0)};
+        };
+        const std::string problems = ProblemsOf(CheckContent(content.Dir(), options), "11B");
+        if (*c.problem == '\0') {
+            EXPECT_EQ("", problems);
+        } else {
+            EXPECT_EQ(std::string(c.problem) + "\n", problems);
+        }
+        const bool played = std::find(hardPlays.begin(), hardPlays.end(), "11B: wait:0.2 R D L U") != hardPlays.end();
+        EXPECT_EQ(played, c.hardScript);
+        EXPECT_EQ(std::find(hardPlays.begin(), hardPlays.end(), "1A: D R U L"), hardPlays.end())
+            << "a level with nothing of hard mode and no hard-mode script is not played in hard mode";
+    }
 }
 
 TEST(LevelCheck, ALevelImageMissingFromTheCatalogueIsCaught) {

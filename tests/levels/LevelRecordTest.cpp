@@ -102,7 +102,7 @@ TEST(LevelRecord, ABoardTheSlideModelDoesNotFollowNeedsAGoldenScriptAndTheSimula
 
     ASSERT_TRUE(eng::files::WriteAtomic(content.Levels() / "6X.solution", "L wait:2.5 R\n"));
     std::vector<std::string> played;
-    const SimulatorReplay replay = [&](const CatalogueEntry& entry, const std::string& script) {
+    const SimulatorReplay replay = [&](const CatalogueEntry& entry, const std::string& script, PlayMode) {
         played.push_back(entry.name + ": " + script);
         return SimulatorVerdict{entry.name == "6X", "", 7};
     };

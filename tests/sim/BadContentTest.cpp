@@ -245,10 +245,13 @@ TEST(BadContent, TheLevelCheckNamesTheSameProblemForEveryCataloguedLevel) {
     const levels::CheckReport report = levels::CheckContent(content.path(), options);
     EXPECT_FALSE(report.Ok());
     ASSERT_FALSE(report.levels.empty());
+    // A level with a hard-mode script fails once for each of its replays.
     for (const levels::LevelVerdict& level : report.levels) {
-        ASSERT_EQ(level.problems.size(), 1u) << report.Text();
-        EXPECT_THAT(level.problems.front(), HasSubstr("object 'Music': key 'SoundManager.mySoSound'")) << level.name;
-        EXPECT_THAT(level.problems.front(), HasSubstr("sounds/none.json")) << level.name;
+        ASSERT_FALSE(level.problems.empty()) << report.Text();
+        for (const std::string& problem : level.problems) {
+            EXPECT_THAT(problem, HasSubstr("object 'Music': key 'SoundManager.mySoSound'")) << level.name;
+            EXPECT_THAT(problem, HasSubstr("sounds/none.json")) << level.name;
+        }
     }
 }
 

@@ -3,10 +3,12 @@
 // always in the same way, and the boss fight is won through the fence its death opens.
 #include "SimTest.h"
 
+#include <set>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Files.h"
 #include "game/hazards/ET_Enemy.h"
 #include "tools/sim/ScratchDir.h"
 
@@ -36,20 +38,28 @@ struct Watched {
     float animalX = 0;
 };
 
-Watched PlayWatching(const std::string& level, const std::string& script) {
+Watched PlayWatching(const std::string& level, const std::string& script, bool hard = false) {
     Watched watched;
     sim::ScratchDir data;
     sim::SimOptions options;
     options.contentDir = Content();
     options.dataDir = data.path();
     options.scene = "FasesOficiais - " + level;
+    options.hard = hard;
     options.script = sim::ParseScript(script).value_or(std::vector<sim::Step>{});
     options.extraFrames = 60;
+    // The shooters on the board at the start: a shooter of the other mode only is not there.
+    std::set<const hazards::ET_Enemy*> onBoard;
     options.afterStep = [&](size_t step) {
+        eng::GameObject* world = eng::Find("World");
+        if (step == 0 && world)
+            for (const hazards::ET_Enemy* enemy : world->GetComponentsInChildren<hazards::ET_Enemy>(true))
+                if (enemy->gameObject().activeInHierarchy()) onBoard.insert(enemy);
         if (step + 1 != options.script.size()) return;
         watched.shooters = watched.beaten = 0;
-        if (eng::GameObject* world = eng::Find("World"))
+        if (world)
             for (const hazards::ET_Enemy* enemy : world->GetComponentsInChildren<hazards::ET_Enemy>(true)) {
+                if (!onBoard.contains(enemy)) continue;
                 ++watched.shooters;
                 watched.beaten += enemy->death ? 1 : 0;
                 if (eng::Animator* fence = enemy->bossScapeFinalFence.Get()) watched.fence = fence->CurrentState();
@@ -65,15 +75,28 @@ Watched PlayWatching(const std::string& level, const std::string& script) {
     return watched;
 }
 
+// In hard mode too, where a level has a hard-mode script: its extra shooters are beaten as well.
 TEST(ShooterLevels, TheGoldenReplayBeatsEveryShooterAndWins) {
     for (const ShooterLevel& level : Levels) {
-        SCOPED_TRACE(level.name);
-        const Watched w = PlayWatching(level.name, Solution(level.name));
-        EXPECT_TRUE(w.result.won);
-        EXPECT_FALSE(w.result.dead);
-        EXPECT_EQ(w.result.painted, w.result.mud);
-        EXPECT_GT(w.shooters, 0);
-        EXPECT_EQ(w.beaten, w.shooters);
+        const std::optional<std::string> hardScript =
+            eng::files::ReadText(Content() / "levels" / (std::string(level.name) + ".hard.solution"));
+        for (const bool hard : {false, true}) {
+            if (hard && !hardScript) continue;
+            SCOPED_TRACE(std::string(level.name) + (hard ? " hard" : ""));
+            const Watched w = PlayWatching(level.name, hard ? *hardScript : Solution(level.name), hard);
+            EXPECT_TRUE(w.result.won);
+            EXPECT_FALSE(w.result.dead);
+            EXPECT_EQ(w.result.painted, w.result.mud);
+            EXPECT_GT(w.shooters, 0);
+            EXPECT_EQ(w.beaten, w.shooters);
+        }
+    }
+}
+
+TEST(ShooterLevels, HardModeAddsTheSecondShooterOf10A) {
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard" : "normal");
+        EXPECT_EQ(PlayWatching("10A", "wait:0.1", hard).shooters, hard ? 2 : 1);
     }
 }
 

@@ -86,6 +86,10 @@ std::optional<CatalogueEntry> ReadEntry(const Json& json, size_t index, std::str
 
 } // namespace
 
+std::string CatalogueEntry::HardSolution() const {
+    return std::filesystem::path(solution).replace_extension(".hard.solution").string();
+}
+
 std::optional<std::vector<CatalogueEntry>> Catalogue::Parse(const std::string& text, std::string* error) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("levels") || !json["levels"].is_array()) {

@@ -25,6 +25,10 @@ struct CatalogueEntry {
     // How the simulator's run of the golden script ends (see tools/sim/StateHash.h); absent until
     // `mudslide-levels record` has played it.
     std::optional<uint64_t> stateHash;
+
+    // The script that wins the level in hard mode, beside the golden one ("11B.hard.solution"):
+    // every level with objects of hard mode only has one.
+    std::string HardSolution() const;
 };
 
 class Catalogue {

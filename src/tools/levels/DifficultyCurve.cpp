@@ -44,6 +44,7 @@ CurvePoint PointOf(const CatalogueEntry& entry, const std::filesystem::path& lev
         point.minimum = static_cast<int>(level->solve.script->size());
     }
     point.deadEnds = static_cast<int>(level->deadEnds.size());
+    point.hardOnlyObjects = source->HasHardOnlyObjects();
     point.mechanics = MechanicsOf(source->image);
     return point;
 }

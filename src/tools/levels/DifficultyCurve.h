@@ -19,6 +19,7 @@ struct CurvePoint {
     std::optional<int> minimum; // proven fewest swipes; none when the solver cannot model or prove it
     bool modelled = true;       // false on a board with a mechanic that moves in time
     int deadEnds = 0;
+    bool hardOnlyObjects = false; // hard mode adds to the board
     std::vector<std::string> mechanics;
     bool cliff = false; // a drop of more than a third from the modelled level before
 };

@@ -25,6 +25,7 @@ public:
         if (level) {
             CheckSolution(*level);
             CheckGolden(*level);
+            CheckHardMode();
         }
         return verdict;
     }
@@ -51,6 +52,7 @@ private:
             Problem("the level changed: fingerprint " + FormatFingerprint(fingerprint) + ", the catalogue says " +
                     FormatFingerprint(entry.fingerprint));
         }
+        hardOnlyObjects = source->HasHardOnlyObjects();
         std::optional<LevelAnalysis> level = LevelAnalysis::Of(*source, options.solve, &error);
         if (!level) {
             Problem(entry.image + ": " + error);
@@ -91,7 +93,7 @@ private:
         }
         if (level.solve.status != SolveStatus::NotModelled) CheckSwipes(level, *text);
         if (options.simulatorReplay) {
-            const SimulatorVerdict simulated = options.simulatorReplay(entry, Trimmed(*text));
+            const SimulatorVerdict simulated = options.simulatorReplay(entry, Trimmed(*text), PlayMode::Normal);
             if (!simulated.won) {
                 Problem("the simulator does not win with " + entry.solution + ": " + simulated.detail);
             } else if (!entry.stateHash) {
@@ -103,6 +105,24 @@ private:
                         ": play changed; if that is meant, mudslide-levels record " + entry.name + " keeps the new one");
             }
         }
+    }
+
+    // A level that changes in hard mode must be won there too, by its hard-mode script; a level
+    // with saws only may carry one as well, for its faster saws.
+    void CheckHardMode() {
+        const std::string file = entry.HardSolution();
+        if (!eng::files::Exists(levelsDir / file)) {
+            if (hardOnlyObjects) Problem("the level has objects of hard mode only but no hard-mode script " + file);
+            return;
+        }
+        const std::optional<std::string> text = eng::files::ReadText(levelsDir / file);
+        if (!text) {
+            Problem("cannot read the hard-mode script " + file);
+            return;
+        }
+        if (!options.simulatorReplay) return;
+        const SimulatorVerdict simulated = options.simulatorReplay(entry, Trimmed(*text), PlayMode::Hard);
+        if (!simulated.won) Problem("the simulator does not win in hard mode with " + file + ": " + simulated.detail);
     }
 
     // The golden script against the slide model: it must win, in no more swipes than allowed.
@@ -131,6 +151,7 @@ private:
     const CatalogueEntry& entry;
     const CheckOptions& options;
     LevelVerdict verdict;
+    bool hardOnlyObjects = false;
 };
 
 // Level images lying in the folder that the catalogue does not know.

@@ -19,15 +19,18 @@ struct SimulatorVerdict {
     uint64_t stateHash = 0; // how the run ended
 };
 
+enum class PlayMode { Normal, Hard };
+
 // Plays a level's golden script in the real game, headless, and says whether it won.
 // The script is the golden script's text: swipes, and on a board the slide model does not follow
-// also the simulator's waits ("wait:1.5").
-using SimulatorReplay = std::function<SimulatorVerdict(const CatalogueEntry& level, const std::string& script)>;
+// also the simulator's waits ("wait:1.5"). Hard mode starts the level with the saved difficulty 1.
+using SimulatorReplay =
+    std::function<SimulatorVerdict(const CatalogueEntry& level, const std::string& script, PlayMode mode)>;
 
 struct CheckOptions {
     SolveOptions solve;
-    // When set, every golden script is also played by the simulator; the solver's model alone
-    // judges it otherwise.
+    // When set, every golden script is also played by the simulator, and every hard-mode script in
+    // hard mode; the solver's model alone judges the golden scripts otherwise.
     SimulatorReplay simulatorReplay;
 };
 

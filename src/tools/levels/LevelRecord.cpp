@@ -93,7 +93,7 @@ std::optional<std::string> LevelRecord::Record(const std::filesystem::path& cont
         report += ", golden script written to " + entry.solution;
     }
     if (request.simulatorReplay) {
-        const SimulatorVerdict simulated = request.simulatorReplay(entry, goldenScript);
+        const SimulatorVerdict simulated = request.simulatorReplay(entry, goldenScript, PlayMode::Normal);
         if (!simulated.won) {
             Fail(error, "the simulator does not win with " + entry.solution + ": " + simulated.detail);
             return std::nullopt;

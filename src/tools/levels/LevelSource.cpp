@@ -1,5 +1,7 @@
 #include "tools/levels/LevelSource.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/Files.h"
 #include "tools/levels/LevelDrawing.h"
 
@@ -16,6 +18,18 @@ std::optional<LevelSource> LevelSource::Read(const std::filesystem::path& image,
     if (!text) return std::nullopt;
     level.objects = std::move(*text);
     return level;
+}
+
+bool LevelSource::HasHardOnlyObjects() const {
+    if (objects.empty()) return false;
+    const nlohmann::json file = nlohmann::json::parse(objects, nullptr, false);
+    if (!file.is_object() || !file.contains("cells") || !file["cells"].is_array()) return false;
+    for (const nlohmann::json& cell : file["cells"]) {
+        if (!cell.is_object()) continue;
+        const auto hard = cell.find("hardOnly");
+        if (hard != cell.end() && hard->is_boolean() && hard->get<bool>()) return true;
+    }
+    return false;
 }
 
 } // namespace levels

@@ -13,6 +13,9 @@ struct LevelSource {
     eng::Image image;
     std::string objects; // the objects file's text; empty when the level has none
 
+    // True when the drawing puts some object on the board in hard mode only.
+    bool HasHardOnlyObjects() const;
+
     // Reads the image and, when there is one, its objects file.
     [[nodiscard]] static std::optional<LevelSource> Read(const std::filesystem::path& image, std::string* error = nullptr);
 };

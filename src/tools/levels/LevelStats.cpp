@@ -25,6 +25,7 @@ Row RowOf(const CurvePoint& point) {
             std::to_string(point.squares),
             point.minimum ? std::to_string(*point.minimum) : point.verdict,
             point.modelled ? std::to_string(point.deadEnds) : "-",
+            point.hardOnlyObjects ? "yes" : "-",
             Joined(point.mechanics),
             point.cliff ? "drop of more than a third" : ""};
 }
@@ -55,7 +56,7 @@ std::string Layout(const std::vector<Row>& rows) {
 } // namespace
 
 std::string LevelStats::Table(const std::vector<CurvePoint>& curve) {
-    std::vector<Row> rows{{"level", "size", "squares", "min swipes", "dead ends", "mechanics", ""}};
+    std::vector<Row> rows{{"level", "size", "squares", "min swipes", "dead ends", "hard", "mechanics", ""}};
     for (const CurvePoint& point : curve) {
         rows.push_back(RowOf(point));
     }

@@ -7,10 +7,11 @@
 namespace sim {
 
 levels::SimulatorReplay SimulatorReplayFor(const std::filesystem::path& contentDir) {
-    return [contentDir](const levels::CatalogueEntry& level, const std::string& script) {
+    return [contentDir](const levels::CatalogueEntry& level, const std::string& script, levels::PlayMode mode) {
         SimOptions options;
         options.contentDir = contentDir;
         options.scene = level.scene;
+        options.hard = mode == levels::PlayMode::Hard;
         std::string error;
         std::optional<std::vector<Step>> steps = ParseScript(script, &error);
         if (!steps) return levels::SimulatorVerdict{false, error};

@@ -1,6 +1,6 @@
 #pragma once
 // The level check's replay through the real game: a catalogue level's scene played headless with
-// its golden script, on fresh game data.
+// its golden script (or its hard-mode script, in hard mode), on fresh game data.
 #include <filesystem>
 
 #include "tools/levels/LevelCheck.h"
