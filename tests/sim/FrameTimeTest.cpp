@@ -67,8 +67,9 @@ constexpr float SlowestFrameWithPiecesInMotion = 0.1f;
 
 bool HoldsPiecesInMotion(const levels::CatalogueEntry& level) {
     std::string error;
-    const auto image = eng::ReadPng(Content() / "levels" / level.image, &error);
-    const auto board = image ? levels::Board::FromImage(*image, &error) : std::nullopt;
+    const auto source = levels::LevelSource::Read(Content() / "levels" / level.image, &error);
+    const auto board = source ? levels::Board::FromImage(source->image, &error, source->objects) : std::nullopt;
+    EXPECT_TRUE(board) << level.name << ": " << error;
     return board && !board->UnmodelledSlot().empty();
 }
 
