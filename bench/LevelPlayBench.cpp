@@ -14,6 +14,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/Time.h"
 #include "engine/io/DataDir.h"
 #include "engine/ui/UiSystem.h"
 #include "game/board/GameManager.h"
@@ -52,15 +53,16 @@ struct Playthrough {
 };
 
 // MUD_BENCH_TRACE_ALLOCATIONS=1 writes where each allocation of the frames of play comes from
-// (and of the frame that ends the level, which the figures count with the win).
+// (and of the frame that ends the level, which the figures count with the win), from the second
+// playthrough on: the figures are those of the last one, after the engine's lists have grown.
 const bool TraceWanted = std::getenv("MUD_BENCH_TRACE_ALLOCATIONS") != nullptr;
 
-Playthrough Play(eng::HeadlessRunner& runner, const std::vector<sim::Step>& solution) {
+Playthrough Play(eng::HeadlessRunner& runner, const std::vector<sim::Step>& solution, bool trace) {
     runner.RunFrames(WarmUpFrames);
     Playthrough p;
     auto frame = [&] {
         const uint64_t before = eng::bench::Allocations();
-        eng::bench::TraceAllocations(TraceWanted && !board::Ended());
+        eng::bench::TraceAllocations(trace && !board::Ended());
         runner.RunFrame();
         eng::bench::TraceAllocations(false);
         const uint64_t made = eng::bench::Allocations() - before;
@@ -68,22 +70,28 @@ Playthrough Play(eng::HeadlessRunner& runner, const std::vector<sim::Step>& solu
         (ended ? p.winFrames : p.frames) += 1;
         (ended ? p.winAllocations : p.allocations) += made;
     };
+    // As the simulator plays a replay: at least one frame, then until the animal rests, so that
+    // the hazards' timing matches the replay's waits.
     auto settle = [&] {
-        for (int i = 0; i < SettleLimit && !board::Settled(); ++i) frame();
+        for (int i = 0; i < SettleLimit; ++i) {
+            frame();
+            if (board::Settled()) return;
+        }
     };
     for (const sim::Step& step : solution) {
         if (step.kind == sim::Step::Kind::Wait) {
             for (int i = static_cast<int>(std::ceil(step.seconds / runner.frameTime() - 1e-6)); i > 0; --i) frame();
             continue;
         }
-        settle();
-        if (board::Ended()) break;
         if (step.kind == sim::Step::Kind::Tap) {
             eng::GameObject* control = eng::Engine::Get().Find(step.path);
             if (control) eng::UiSystem::Get().Tap(*control);
             frame();
             continue;
         }
+        if (board::Ended()) break;
+        settle();
+        if (board::Ended()) break;
         runner.Swipe(*eng::SwipeOfLetter(step.swipe));
         while (runner.queuedFrames() > 0) frame();
         settle();
@@ -114,22 +122,33 @@ void LoadLevel(benchmark::State& state, const bench::ShippedLevel& level) {
     eng::DataDir::SetOverride(std::nullopt);
 }
 
+// Frames fall on physics steps in a pattern that repeats every few frames; a replay plays as it
+// was recorded, in a fresh run, only if it starts at the same point of the pattern.
+void AlignToFirstRun(eng::HeadlessRunner& runner) {
+    constexpr uint64_t Pattern = 6; // frames of 1/60 s per whole number of 0.02 s steps
+    while (eng::Time::frameCount() % Pattern != 0) runner.RunFrame();
+}
+
 void PlayLevel(benchmark::State& state, const bench::ShippedLevel& level) {
     sim::ScratchDir data;
     eng::DataDir::SetOverride(data.path());
     Playthrough last;
+    int played = 0;
     {
         eng::HeadlessRunner runner(bench::ContentDir());
         runner.engine().System<eng::AudioSystem>().SetOutput(std::make_unique<SilentOutput>());
+        // A load the level asks for (the next sub-level, a restart) waits, as in the simulator.
+        runner.engine().scenes().HoldLoads(true);
         for (auto _ : state) {
             state.PauseTiming();
+            AlignToFirstRun(runner);
             const auto error = runner.LoadScene(level.scene);
             state.ResumeTiming();
             if (error) {
                 state.SkipWithError(error->c_str());
                 break;
             }
-            last = Play(runner, level.solution);
+            last = Play(runner, level.solution, TraceWanted && played++ > 0);
             if (!last.won) {
                 state.SkipWithError("the golden replay did not win");
                 break;

@@ -2,36 +2,25 @@
 
 namespace eng {
 
-std::vector<ObjectTable::Slot>& ObjectTable::slots() {
-    static std::vector<Slot> table(1); // slot 0 is never used, so a zero id is always absent
-    return table;
-}
-
-std::vector<uint32_t>& ObjectTable::freeList() {
-    static std::vector<uint32_t> list;
-    return list;
-}
-
 uint32_t ObjectTable::Add(GameObject* object) {
-    auto& table = slots();
-    auto& free = freeList();
+    if (slots_.empty()) slots_.emplace_back();
     uint32_t index;
-    if (!free.empty()) {
-        index = free.back();
-        free.pop_back();
+    if (!freeList_.empty()) {
+        index = freeList_.back();
+        freeList_.pop_back();
     } else {
-        index = static_cast<uint32_t>(table.size());
-        table.push_back({});
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
     }
-    table[index].object = object;
+    slots_[index].object = object;
     return index;
 }
 
 void ObjectTable::Remove(uint32_t index) {
-    auto& slot = slots()[index];
+    Slot& slot = slots_[index];
     slot.object = nullptr;
     ++slot.generation;
-    freeList().push_back(index);
+    freeList_.push_back(index);
 }
 
 } // namespace eng

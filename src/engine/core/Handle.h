@@ -18,16 +18,19 @@ public:
     };
     static uint32_t Add(GameObject* object);       // returns the slot index
     static void Remove(uint32_t index);            // the object is dead from now on
+    // Every weak reference asks this, so it reads the table in place.
     static bool Alive(uint32_t index, uint32_t generation) {
-        return index < slots().size() && slots()[index].generation == generation &&
-               slots()[index].object != nullptr;
+        return index < slots_.size() && slots_[index].generation == generation && slots_[index].object != nullptr;
     }
-    static uint32_t Generation(uint32_t index) { return slots()[index].generation; }
-    static GameObject* Get(uint32_t index) { return slots()[index].object; }
+    static uint32_t Generation(uint32_t index) { return slots_[index].generation; }
+    static GameObject* Get(uint32_t index) { return slots_[index].object; }
 
 private:
-    static std::vector<Slot>& slots();
-    static std::vector<uint32_t>& freeList();
+    // Empty vectors are constant-initialised, so the table is ready before any other static
+    // initialiser runs; slot 0 is added with the first object and never used, so a zero id is
+    // always absent.
+    static inline std::vector<Slot> slots_;
+    static inline std::vector<uint32_t> freeList_;
 };
 
 // Id of a live object: slot plus generation.

@@ -106,6 +106,7 @@ std::optional<std::string> SceneManager::LoadNow(const std::string& name) {
         Log::Error(std::string("scene load failed: ") + e.what() + (active_.empty() ? "" : "; " + Quoted(active_) + " goes on"));
         return lastError_;
     }
+    DropPending();
     unloading_ = true;
     engine_.UnloadScene();
     unloading_ = false;
@@ -113,6 +114,16 @@ std::optional<std::string> SceneManager::LoadNow(const std::string& name) {
     lastError_.clear();
     engine_.EnterScene(roots);
     return std::nullopt;
+}
+
+// A request still waiting (held, or due at the end of the frame) came from the scene a direct
+// load replaces: it goes with that scene.
+void SceneManager::DropPending() {
+    pending_.reset();
+    if (auto op = std::move(pendingOp_)) {
+        op->dropped = true;
+        Finish(*op, "");
+    }
 }
 
 void SceneManager::FailStart(const std::string& error) {

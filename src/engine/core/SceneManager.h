@@ -69,6 +69,7 @@ public:
 private:
     void Request(const std::string& name, const std::shared_ptr<AsyncOperation>& op);
     static void Finish(AsyncOperation& op, std::string error);
+    void DropPending();
 
     Engine& engine_;
     std::filesystem::path scenesDir_;

@@ -79,7 +79,8 @@ void ContactList::Dispatch() {
                             (message.selfObject.Alive() && message.otherObject.Alive() &&
                              message.self->switchOffs_ == message.selfSwitchOffs &&
                              message.other->switchOffs_ == message.otherSwitchOffs);
-        const bool halfHeard = heard_[message.contact] && message.selfObject.Alive() && message.otherObject.Alive();
+        const bool halfHeard = !intact && heard_[message.contact] && message.selfObject.Alive() &&
+                               message.otherObject.Alive();
         if (!intact && !halfHeard) continue;
         heard_[message.contact] = true;
         Deliver(message);

@@ -89,6 +89,20 @@ TEST_F(SceneManagerTest, AHeldLoadStaysPendingUntilReleased) {
     EXPECT_EQ(engine().scenes().activeSceneName(), "base");
 }
 
+TEST_F(SceneManagerTest, ADirectLoadDropsTheRequestTheSceneItReplacesLeftWaiting) {
+    Load("lifecycle");
+    engine().scenes().HoldLoads(true);
+    const auto op = engine().scenes().LoadSceneAsync("base");
+    runner.RunFrame();
+    Load("level");
+    EXPECT_FALSE(engine().scenes().loadPending());
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(op->dropped);
+    engine().scenes().HoldLoads(false);
+    runner.RunFrames(3);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "level");
+}
+
 TEST_F(SceneManagerTest, TheOldSceneIsDestroyedBeforeTheNewOneIsCreatedSoSingletonsAreClaimedAfresh) {
     Load("keeper-first");
     runner.RunFrame();
