@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/io/TempDir.h"
 #include "window/GamePicture.h"
 #include "window/WindowContent.h"
@@ -99,6 +102,24 @@ TEST_F(BoardPicture, TexturesAndSpritesShowTheirPictures) {
     EXPECT_GT(crate.cyan, 1000);
     EXPECT_GT(sprite.magenta, 1000);
     EXPECT_GT(sprite.cyan, 1000);
+}
+
+// A dim laid over the whole screen, above the interface, looks as it would blended over the
+// finished picture: scene, shadows, background, texts and buttons.
+TEST_F(BoardPicture, AScreenWideDimDarkensTheSceneAsABlendOverItWould) {
+    const Image plain = Take("Board"), veiled = Take("BoardUnderAVeil");
+    ASSERT_EQ(plain.pixels.size(), veiled.pixels.size());
+    const float alpha = 0.55f;
+    const float veil[3] = {0.2f * 255, 0.1f * 255, 0.4f * 255};
+    int off = 0;
+    for (int row = 0; row < plain.height; ++row)
+        for (int x = 0; x < plain.width; ++x) {
+            const Rgba p = plain.At(x, plain.height - 1 - row), v = veiled.At(x, veiled.height - 1 - row);
+            const uint8_t from[3] = {p.r, p.g, p.b}, to[3] = {v.r, v.g, v.b};
+            for (int k = 0; k < 3; ++k)
+                off += std::abs(from[k] * (1 - alpha) + veil[k] * alpha - to[k]) > 2.5f;
+        }
+    EXPECT_EQ(off, 0) << "colour values that are not the blend";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/RenderTarget.h"
 #include "engine/backend/sdl/SceneCollector.h"
 #include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/ScreenVeils.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -73,6 +74,7 @@ struct GameWindow::Parts {
     RenderTarget target;
     SceneCollector sceneItems;
     UiCollector interfaceItems;
+    ScreenVeils veils;
     FramePacer pacer;
     FrameStats stats;
     FrameStats simulation;
@@ -186,11 +188,12 @@ void GameWindow::Draw() {
         RenderTarget::BindWindow(width, height);
     PassClock* clock = options_.stats ? &p.passes : nullptr;
     const SceneDrawList& sceneItems = p.sceneItems.Collect();
-    if (clock) clock->Start();
-    p.scene.Draw(sceneItems, width, height, clock);
     const UiDrawList& interfaceItems = p.interfaceItems.Collect(Time::time());
+    p.veils.Find(interfaceItems, size);
     if (clock) clock->Start();
-    p.interface.Draw(interfaceItems, width, height);
+    p.scene.Draw(sceneItems, width, height, p.veils.scene(), clock);
+    if (clock) clock->Start();
+    p.interface.Draw(interfaceItems, width, height, p.veils);
     if (clock) clock->Mark(clock->interface);
     p.texts.EndFrame();
     if (picture) p.target.CopyToWindow(width, height);

@@ -34,8 +34,12 @@ GlFlatMesh::~GlFlatMesh() {
 }
 
 void GlFlatMesh::DrawTriangles(const std::vector<FlatVertex>& vertices) {
+    Upload(vertices);
+    Draw(0, vertices.size());
+}
+
+void GlFlatMesh::Upload(const std::vector<FlatVertex>& vertices) {
     if (vertices.empty()) return;
-    glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     GLsizeiptr bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(FlatVertex));
     if (vertices.size() > capacity_) {
@@ -44,7 +48,12 @@ void GlFlatMesh::DrawTriangles(const std::vector<FlatVertex>& vertices) {
     } else {
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlFlatMesh::Draw(size_t first, size_t count) const {
+    if (count == 0) return;
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     glBindVertexArray(0);
 }
 

@@ -26,6 +26,10 @@ public:
 
     // Draws the vertices as a list of triangles.
     void DrawTriangles(const std::vector<FlatVertex>& vertices);
+    // A frame's vertices go up at once, and are then drawn in runs, so that one draw does not wait
+    // for the one before it to let go of the buffer.
+    void Upload(const std::vector<FlatVertex>& vertices);
+    void Draw(size_t first, size_t count) const;
 
 private:
     unsigned vao_ = 0, buffer_ = 0;

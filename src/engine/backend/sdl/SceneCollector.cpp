@@ -65,8 +65,9 @@ const SceneDrawList& SceneCollector::Collect() {
     list_.view.reset();
     list_.boundsMin = Vec3(1e30f);
     list_.boundsMax = Vec3(-1e30f);
+    camera_ = nullptr;
     for (GameObject* root : Engine::Get().roots()) Visit(*root);
-    if (const Camera* camera = Camera::Main()) list_.view = ViewOf(*camera);
+    if (camera_) list_.view = ViewOf(*camera_);
     return list_;
 }
 
@@ -79,6 +80,7 @@ void SceneCollector::Visit(GameObject& object) {
     static const TypeInfo* const particlesType = Registry::Find(typeid(ParticleSystem));
     static const TypeInfo* const trailType = Registry::Find(typeid(TrailRenderer));
     static const TypeInfo* const lightType = Registry::Find(typeid(Light));
+    static const TypeInfo* const cameraType = Registry::Find(typeid(Camera));
     const MeshRenderer* renderer = nullptr;
     const MeshFilter* filter = nullptr;
     for (const auto& component : object.components()) {
@@ -94,6 +96,8 @@ void SceneCollector::Visit(GameObject& object) {
             AddTrail(static_cast<const TrailRenderer&>(*component));
         else if (type == lightType && !list_.light)
             list_.light = LightOf(static_cast<const Light&>(*component));
+        else if (type == cameraType && !camera_)
+            camera_ = static_cast<const Camera*>(component.get());
     }
     if (renderer && filter && filter->mesh) AddMesh(*renderer, *filter);
     for (Transform* child : object.transform().children()) Visit(child->gameObject());

@@ -1,8 +1,8 @@
 #pragma once
 // Gathers the frame's draw list from the running engine: every shown mesh part as an instance of
 // its primitive (tinted by its renderer, lit by its material's emission), the live particles, the
-// trails, the first switched-on light and the main camera. Inactive objects and switched-off
-// components show nothing.
+// trails, the first switched-on light and the main camera (the first switched-on one in scene
+// order, found on the same walk). Inactive objects and switched-off components show nothing.
 #include <map>
 #include <string>
 #include <tuple>
@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class Camera;
 class GameObject;
 class MeshRenderer;
 class MeshFilter;
@@ -34,6 +35,7 @@ private:
     void GrowBounds(const MeshInstance& instance, Primitive primitive);
 
     SceneDrawList list_;
+    const Camera* camera_ = nullptr;
     std::map<std::tuple<Primitive, std::string, bool, bool>, size_t> batchIndex_;
 };
 

@@ -44,10 +44,9 @@ bool CastsShadows(const SceneDrawList& list) {
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      lit_("lit", ShaderSources::Lit.vertex, ShaderSources::Lit.fragment),
       shadow_("shadow", ShaderSources::Shadow.vertex, ShaderSources::Shadow.fragment),
       particle_("particle", ShaderSources::Particle.vertex, ShaderSources::Particle.fragment),
-      flat_("flat", ShaderSources::Flat.vertex, ShaderSources::Flat.fragment),
+      flat_("flat", ShaderSources::Flat.vertex, ShaderSources::FlatFragment(false, false).c_str()),
       quad_(Shapes::Quad()) {}
 
 GlMesh& SceneRenderer::MeshOf(Primitive primitive, int faces) {
@@ -56,10 +55,12 @@ GlMesh& SceneRenderer::MeshOf(Primitive primitive, int faces) {
     return *mesh;
 }
 
-void SceneRenderer::Draw(const SceneDrawList& list, int width, int height, PassClock* clock) {
+void SceneRenderer::Draw(const SceneDrawList& list, int width, int height, const Veil& veil, PassClock* clock) {
     drawCalls_ = 0;
+    veil_ = veil.uniform();
     const Color background = list.view ? list.view->background : Color{0, 0, 0, 1};
-    glClearColor(background.r, background.g, background.b, 1);
+    const Vec3 veiled = Vec3(background.r, background.g, background.b) * veil.keep + veil.add;
+    glClearColor(veiled.r, veiled.g, veiled.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!list.view || width <= 0 || height <= 0) return;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -166,28 +167,42 @@ void SceneRenderer::DrawShadows(const SceneDrawList& list, const glm::mat4& ligh
     }
 }
 
+GlProgram& SceneRenderer::LitProgram(int shadowMode, bool flatFaces) {
+    std::unique_ptr<GlProgram>& program = lit_[{shadowMode, flatFaces}];
+    if (!program)
+        program = std::make_unique<GlProgram>("lit", ShaderSources::Lit.vertex,
+                                              ShaderSources::LitFragment(shadowMode, flatFaces).c_str());
+    return *program;
+}
+
+void SceneRenderer::UseLit(GlProgram& program, const SceneDrawList& list, const glm::mat4& viewProj,
+                           const glm::mat4& lightViewProj) {
+    program.Use();
+    program.Set("uViewProj", viewProj);
+    program.Set("uLightViewProj", lightViewProj);
+    const SceneLight light = list.light.value_or(SceneLight{{0, -1, 0}, {0, 0, 0}});
+    program.Set("uLightDirection", glm::normalize(light.direction));
+    program.Set("uLightColour", light.colour * (1 - Ambient));
+    program.Set("uAmbient", Vec3(Ambient));
+    program.Set("uShadowStrength", light.shadowStrength);
+    program.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
+    // The light's box spans 2 / (length of its first row) world units across the map.
+    const float texel = 2.0f / (glm::length(Vec3(glm::row(lightViewProj, 0))) * static_cast<float>(shadowMap_.size()));
+    program.Set("uShadowOffset", CastsShadows(list) ? 2.0f * texel : 0.0f);
+    program.Set("uTexture", ColourUnit);
+    program.Set("uShadowMap", ShadowUnit);
+    program.Set("uVeil", veil_);
+}
+
 void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     // The view turns the engine's left-handed world into OpenGL's right-handed one, so faces that
     // are counter-clockwise in world space reach the screen clockwise.
     glFrontFace(GL_CW);
-    lit_.Use();
-    lit_.Set("uViewProj", viewProj);
-    lit_.Set("uLightViewProj", lightViewProj);
-    const SceneLight light = list.light.value_or(SceneLight{{0, -1, 0}, {0, 0, 0}});
-    lit_.Set("uLightDirection", glm::normalize(light.direction));
-    lit_.Set("uLightColour", light.colour * (1 - Ambient));
-    lit_.Set("uAmbient", Vec3(Ambient));
-    lit_.Set("uShadowMode", CastsShadows(list) ? ShadowModeOf(light.shadows) : 0);
-    lit_.Set("uShadowStrength", light.shadowStrength);
-    lit_.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
-    // The light's box spans 2 / (length of its first row) world units across the map.
-    const float texel = 2.0f / (glm::length(Vec3(glm::row(lightViewProj, 0))) * static_cast<float>(shadowMap_.size()));
-    lit_.Set("uShadowOffset", CastsShadows(list) ? 2.0f * texel : 0.0f);
-    lit_.Set("uTexture", ColourUnit);
-    lit_.Set("uShadowMap", ShadowUnit);
+    const int shadowMode = CastsShadows(list) ? ShadowModeOf(list.light->shadows) : 0;
     shadowMap_.Bind(ShadowUnit);
+    const GlProgram* current = nullptr;
     for (bool transparent : {false, true}) {
         if (transparent) {
             glEnable(GL_BLEND);
@@ -197,8 +212,10 @@ void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewP
         for (size_t i = 0; i < list.batches.size(); ++i) {
             const MeshBatch& batch = list.batches[i];
             if (batch.transparent != transparent || spans_[i].colour.empty()) continue;
+            GlProgram& program = LitProgram(shadowMode, Shapes::SharesCorners(batch.primitive));
+            if (&program != current) UseLit(program, list, viewProj, lightViewProj);
+            current = &program;
             textures_.Get(batch.texture).Bind(ColourUnit);
-            lit_.Set("uFlatFaces", Shapes::SharesCorners(batch.primitive) ? 1 : 0);
             for (const Span& span : spans_[i].colour) {
                 span.mesh->Draw(span.first, span.count);
                 ++drawCalls_;
@@ -233,8 +250,7 @@ void SceneRenderer::DrawTrails(const SceneDrawList& list, const glm::mat4& viewP
     glDepthMask(GL_FALSE);
     flat_.Use();
     flat_.Set("uMatrix", viewProj);
-    flat_.Set("uTexture", ColourUnit);
-    textures_.white().Bind(ColourUnit);
+    flat_.Set("uVeil", veil_);
     ribbons_.DrawTriangles(ribbonVertices_);
     ++drawCalls_;
 }
@@ -247,6 +263,7 @@ void SceneRenderer::DrawParticles(const SceneDrawList& list, const glm::mat4& vi
     glDepthMask(GL_FALSE);
     particle_.Use();
     particle_.Set("uViewProj", viewProj);
+    particle_.Set("uVeil", veil_);
     particle_.Set("uCameraRight", view.rotation * Vec3(1, 0, 0));
     particle_.Set("uCameraUp", view.rotation * Vec3(0, 1, 0));
     quad_.Upload(list.particles);

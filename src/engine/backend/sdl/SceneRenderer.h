@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/GlMesh.h"
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/SceneDrawList.h"
+#include "engine/backend/sdl/ScreenVeils.h"
 #include "engine/backend/sdl/ShadowMap.h"
 #include "engine/backend/sdl/Shapes.h"
 
@@ -25,8 +26,9 @@ public:
 
     explicit SceneRenderer(TextureCache& textures);
 
-    // With a clock, the shadow pass and the rest of the scene are timed apart.
-    void Draw(const SceneDrawList& list, int width, int height, PassClock* clock = nullptr);
+    // With a clock, the shadow pass and the rest of the scene are timed apart. The veil is laid
+    // over every colour drawn, the background too.
+    void Draw(const SceneDrawList& list, int width, int height, const Veil& veil = {}, PassClock* clock = nullptr);
     int drawCalls() const { return drawCalls_; }
 
 private:
@@ -40,6 +42,9 @@ private:
     void Upload(const SceneDrawList& list, bool shadows);
     void Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh, Spans& spans);
     void DrawShadows(const SceneDrawList& list, const glm::mat4& lightViewProj);
+    // The lit program for a way of shadowing and a kind of mesh, built the first time it is needed.
+    GlProgram& LitProgram(int shadowMode, bool flatFaces);
+    void UseLit(GlProgram& program, const SceneDrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj);
     void DrawMeshes(const SceneDrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj);
     void DrawTrails(const SceneDrawList& list, const glm::mat4& viewProj, const Vec3& towardsCamera);
     void DrawParticles(const SceneDrawList& list, const glm::mat4& viewProj, const SceneView& view);
@@ -49,7 +54,8 @@ private:
     glm::mat4 FitLight(const SceneDrawList& list, const glm::mat4& viewProj, Vec2 screen);
 
     TextureCache& textures_;
-    GlProgram lit_, shadow_, particle_, flat_;
+    GlProgram shadow_, particle_, flat_;
+    std::map<std::pair<int, bool>, std::unique_ptr<GlProgram>> lit_; // by shadow mode and flat faces
     std::map<std::pair<Primitive, int>, std::unique_ptr<GlMesh>> meshes_;
     GlMesh quad_;
     ShadowMap shadowMap_;
@@ -62,6 +68,7 @@ private:
     // The faces of the boxes the camera and the light see: only an orthographic camera looks the
     // same way everywhere.
     std::optional<Vec3> towardsCamera_, towardsLight_;
+    Vec4 veil_{0, 0, 0, 1}; // this frame's, for the shaders
     int drawCalls_ = 0;
 };
 

@@ -1,6 +1,15 @@
 #include "engine/backend/sdl/ShaderSources.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 namespace eng {
+
+// What the interface's screen-wide veils make of a colour drawn into the scene (ScreenVeil).
+#define VEILED_COLOUR                                                                              \
+    "uniform vec4 uVeil; // the veils' colour in rgb, the share of the scene's colour left in a\n" \
+    "vec3 Veiled(vec3 colour) { return colour * uVeil.a + uVeil.rgb; }\n"
 
 const ShaderSources ShaderSources::Lit{R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -32,41 +41,47 @@ void main() {
     gl_Position = uViewProj * world;
 }
 )",
-                                      R"(#version 330 core
+                                      R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
 in vec3 vEmissive;
 in vec3 vWorld;
 in vec3 vLocal;
-uniform int uFlatFaces;        // the mesh shares its corners between faces (the box)
 uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColour;     // colour times intensity
 uniform vec3 uAmbient;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowMode;       // 0 none, 1 hard, 2 soft
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform mat4 uLightViewProj;
 uniform float uShadowOffset;   // world units
 out vec4 fragColour;
+)" VEILED_COLOUR R"(
 
 // Looking the shadow up a little off the surface keeps a surface from shadowing itself, at any
 // size of board (a depth bias alone would have to grow with the light's depth range).
 float Lightness(vec3 n) {
-    if (uShadowMode == 0) return 1.0;
+#if SHADOW_MODE == 0
+    return 1.0;
+#else
     vec4 light = uLightViewProj * vec4(vWorld + n * uShadowOffset, 1.0);
     vec3 p = light.xyz / light.w * 0.5 + 0.5;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     float ref = p.z - 0.0005;
-    if (uShadowMode == 1) return texture(uShadowMap, vec3(p.xy, ref));
-    // Nine filtered lookups a texel and a half apart: each already blends four depth tests.
+#if SHADOW_MODE == 1
+    return texture(uShadowMap, vec3(p.xy, ref));
+#else
+    // Four filtered lookups two texels apart: each blends four depth tests, so together they
+    // soften the edge over four texels at the price of four lookups.
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * (1.5 * uShadowTexel), ref));
-    return sum / 9.0;
+    for (int x = -1; x <= 1; x += 2)
+        for (int y = -1; y <= 1; y += 2)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * (1.25 * uShadowTexel), ref));
+    return sum * 0.25;
+#endif
+#endif
 }
 
 // A mesh whose faces share their corners is shaded flat: the face's normal comes from how the
@@ -85,15 +100,37 @@ vec2 FaceUv() {
 }
 
 void main() {
-    bool faceted = uFlatFaces == 1;
-    vec4 base = vColour * texture(uTexture, faceted ? FaceUv() : vUv);
-    vec3 n = faceted ? FaceNormal() : normalize(vNormal);
+#if FLAT_FACES
+    vec4 base = vColour * texture(uTexture, FaceUv());
+    vec3 n = FaceNormal();
+#else
+    vec4 base = vColour * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+#endif
     float facing = max(dot(n, -uLightDirection), 0.0);
     float shadow = facing > 0.0 ? Lightness(n) : 1.0;
     float lit = facing * mix(1.0, shadow, uShadowStrength);
-    fragColour = vec4(base.rgb * (uAmbient + uLightColour * lit) + vEmissive, base.a);
+    fragColour = vec4(Veiled(base.rgb * (uAmbient + uLightColour * lit) + vEmissive), base.a);
 }
 )"};
+
+namespace {
+
+std::string Built(const char* source, std::initializer_list<std::pair<const char*, int>> choices) {
+    std::string built = "#version 330 core\n";
+    for (const auto& [name, value] : choices) built += "#define " + std::string(name) + " " + std::to_string(value) + "\n";
+    return built + source;
+}
+
+} // namespace
+
+std::string ShaderSources::LitFragment(int shadowMode, bool flatFaces) {
+    return Built(Lit.fragment, {{"SHADOW_MODE", shadowMode}, {"FLAT_FACES", flatFaces ? 1 : 0}});
+}
+
+std::string ShaderSources::FlatFragment(bool textured, bool rounded) {
+    return Built(Flat.fragment, {{"TEXTURED", textured ? 1 : 0}, {"ROUNDED", rounded ? 1 : 0}});
+}
 
 const ShaderSources ShaderSources::Shadow{R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -128,11 +165,12 @@ void main() {
 in vec2 vUv;
 in vec4 vColour;
 out vec4 fragColour;
+)" VEILED_COLOUR R"(
 void main() {
     float d = length(vUv - vec2(0.5)) * 2.0;
     float alpha = vColour.a * (1.0 - smoothstep(0.5, 1.0, d));
     if (alpha <= 0.0) discard;
-    fragColour = vec4(vColour.rgb, alpha);
+    fragColour = vec4(Veiled(vColour.rgb), alpha);
 }
 )"};
 
@@ -155,25 +193,32 @@ void main() {
     gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )",
-                                       R"(#version 330 core
+                                       R"(
 in vec2 vUv;
 in vec4 vColour;
 in vec2 vLocal;
 in vec4 vBox; // half size, corner radius, edge softness (pixels)
 uniform sampler2D uTexture;
 out vec4 fragColour;
+)" VEILED_COLOUR R"(
 // How much of the pixel lies inside the rounded box: the signed distance to its edge, faded over
 // the softness.
 float Coverage() {
-    if (vBox.w <= 0.0) return 1.0;
     float radius = min(vBox.z, min(vBox.x, vBox.y));
     vec2 q = abs(vLocal) - vBox.xy + radius;
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     return clamp(0.5 - distance / vBox.w, 0.0, 1.0);
 }
 void main() {
+#if TEXTURED
     vec4 colour = vColour * texture(uTexture, vUv);
-    fragColour = vec4(colour.rgb, colour.a * Coverage());
+#else
+    vec4 colour = vColour;
+#endif
+#if ROUNDED
+    colour.a *= Coverage();
+#endif
+    fragColour = vec4(Veiled(colour.rgb), colour.a);
 }
 )"};
 

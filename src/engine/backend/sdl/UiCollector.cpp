@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -36,6 +37,15 @@ const Selectable* ControlOn(const GameObject& object) {
     for (const Selectable* control : object.GetComponents<Selectable>())
         if (control->enabled()) return control;
     return nullptr;
+}
+
+// Outside every canvas only a Canvas matters: a board of thousands of tiles is walked with one
+// cheap question per object (a pointer comparison, not a cast per component).
+bool HasCanvas(const GameObject& object) {
+    static const TypeInfo* const canvasType = Registry::Find(typeid(Canvas));
+    for (const auto& component : object.components())
+        if (&component->type() == canvasType) return true;
+    return false;
 }
 
 Rect HandleOf(const Scrollbar& bar, const Rect& rect) {
@@ -88,6 +98,10 @@ void UiCollector::AddFocusRing() {
 
 void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOrder, std::optional<Rect> clip) {
     if (!object.activeInHierarchy()) return;
+    if (!canvas && !HasCanvas(object)) {
+        for (Transform* child : object.transform().children()) Visit(child->gameObject(), nullptr, sortOrder, clip);
+        return;
+    }
     if (const auto* own = object.GetComponent<Canvas>()) {
         canvas = own->enabled() ? &object : nullptr;
         sortOrder = own->sortOrder;

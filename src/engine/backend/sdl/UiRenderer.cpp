@@ -43,8 +43,15 @@ Vec2 EdgePoint(const Rect& rect, float angle) {
 
 } // namespace
 
-UiRenderer::UiRenderer(TextureCache& textures, TextCache& texts)
-    : textures_(textures), texts_(texts), program_("interface", ShaderSources::Flat.vertex, ShaderSources::Flat.fragment) {}
+UiRenderer::UiRenderer(TextureCache& textures, TextCache& texts) : textures_(textures), texts_(texts) {}
+
+GlProgram& UiRenderer::ProgramFor(bool textured, bool rounded) {
+    std::unique_ptr<GlProgram>& program = programs_[{textured, rounded}];
+    if (!program)
+        program = std::make_unique<GlProgram>("interface", ShaderSources::Flat.vertex,
+                                              ShaderSources::FlatFragment(textured, rounded).c_str());
+    return *program;
+}
 
 Rect UiRenderer::Place(const Rect& rect, Vec2 size, TextAlign alignment) {
     float x = rect.min.x;
@@ -63,33 +70,52 @@ Rect UiRenderer::Place(const Rect& rect, Vec2 size, TextAlign alignment) {
     return {{std::round(x), std::round(y)}, size};
 }
 
-void UiRenderer::Draw(const UiDrawList& items, int width, int height) {
+void UiRenderer::Draw(const UiDrawList& items, int width, int height, const ScreenVeils& veils) {
     drawCalls_ = 0;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    program_.Set("uMatrix", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
-    program_.Set("uTexture", 0);
-    for (const UiItem& item : items) {
+    vertices_.clear();
+    runs_.clear();
+    run_ = Run{};
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (veils.IsVeil(i)) continue;
+        const UiItem& item = items[i];
         Clip(item.clip);
+        UnderVeil(veils.Over(i).uniform());
         if (item.kind == UiItem::Kind::Fill)
             AddFill(item);
         else
             AddLabel(item);
     }
-    Flush();
-    Clip(std::nullopt);
-    texture_ = nullptr;
+    EndRun();
+    DrawRuns(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+}
+
+void UiRenderer::DrawRuns(const glm::mat4& matrix) {
+    if (runs_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    mesh_.Upload(vertices_);
+    const GlProgram* current = nullptr;
+    for (const Run& run : runs_) {
+        GlProgram& program = ProgramFor(run.texture != &textures_.white(), run.rounded);
+        if (&program != current) {
+            program.Use();
+            program.Set("uMatrix", matrix);
+            program.Set("uTexture", 0);
+            current = &program;
+        }
+        Scissor(run.clip);
+        program.Set("uVeil", run.veil);
+        run.texture->Bind(0);
+        mesh_.Draw(run.first, run.count);
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
 
-void UiRenderer::Clip(const std::optional<Rect>& clip) {
-    if (clip.has_value() == clip_.has_value() && (!clip || (clip->min == clip_->min && clip->size == clip_->size)))
-        return;
-    Flush();
-    clip_ = clip;
+void UiRenderer::Scissor(const std::optional<Rect>& clip) {
     if (!clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -101,18 +127,32 @@ void UiRenderer::Clip(const std::optional<Rect>& clip) {
               static_cast<GLsizei>(high.y - low.y));
 }
 
-void UiRenderer::Use(const GlTexture& texture) {
-    if (texture_ == &texture) return;
-    Flush();
-    texture_ = &texture;
+void UiRenderer::Clip(const std::optional<Rect>& clip) {
+    if (clip.has_value() == run_.clip.has_value() &&
+        (!clip || (clip->min == run_.clip->min && clip->size == run_.clip->size)))
+        return;
+    EndRun();
+    run_.clip = clip;
 }
 
-void UiRenderer::Flush() {
-    if (vertices_.empty() || !texture_) return;
-    texture_->Bind(0);
-    mesh_.DrawTriangles(vertices_);
-    vertices_.clear();
-    ++drawCalls_;
+void UiRenderer::UnderVeil(const Vec4& veil) {
+    if (veil == run_.veil) return;
+    EndRun();
+    run_.veil = veil;
+}
+
+void UiRenderer::Use(const GlTexture& texture, bool rounded) {
+    if (run_.texture == &texture && run_.rounded == rounded) return;
+    EndRun();
+    run_.texture = &texture;
+    run_.rounded = rounded;
+}
+
+// What was added since the last run ends goes in one draw.
+void UiRenderer::EndRun() {
+    run_.count = vertices_.size() - run_.first;
+    if (run_.count > 0 && run_.texture) runs_.push_back(run_);
+    run_.first = vertices_.size();
 }
 
 void UiRenderer::Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, const Color& colour, const Rect& box, float radius,
@@ -129,10 +169,12 @@ void UiRenderer::Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, const Color& col
 
 void UiRenderer::AddFill(const UiItem& item) {
     if (item.colour.a <= 0 || item.rect.size.x <= 0 || item.rect.size.y <= 0) return;
-    Use(textures_.Sprite(item.sprite));
     const float amount = item.filled ? item.fillAmount : 1;
     if (amount <= 0) return;
-    if (amount < 1 && item.fillMethod == FillMethod::Radial360) return RadialFill(item);
+    const bool radial = amount < 1 && item.fillMethod == FillMethod::Radial360;
+    // Only quads cut to a rounded box pay for working out the box's edge.
+    Use(textures_.Sprite(item.sprite), item.softness > 0 && !radial);
+    if (radial) return RadialFill(item);
     Rect shown = item.rect;
     Vec2 uvMax(1, 1);
     if (amount < 1) {
@@ -171,11 +213,11 @@ void UiRenderer::AddLabel(const UiItem& item) {
     Rect placed = Place(item.rect, picture ? Vec2(picture->width(), picture->height()) : Vec2(0, item.pixelSize),
                         item.alignment);
     if (picture) {
-        Use(*picture);
+        Use(*picture, false);
         Quad(placed, {0, 0}, {1, 1}, item.colour);
     }
     if (item.caret) {
-        Use(textures_.white());
+        Use(textures_.white(), false);
         const float height = static_cast<float>(item.pixelSize);
         const float bottom = placed.min.y + (placed.size.y - height) / 2;
         Quad({{placed.max().x + 1, bottom}, {std::max(1.0f, height / 12), height}}, {0, 0}, {1, 1}, item.colour);
