@@ -7,8 +7,10 @@
 #include "game/board/PlayerControl.h"
 #include "game/board/SOLogoHaybolt.h"
 #include "game/board/SceneFlow.h"
+#include "game/data/BancoDeDados.h"
 #include "game/data/JsonLoad.h"
 #include "game/data/LanguageTable.h"
+#include "game/data/PreferenceKeys.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -48,6 +50,7 @@ MUD_COMPONENT(GameManager) {
         .Field("goPausePanel", &GameManager::goPausePanel)
         .Field("verificationActiveCoin", &GameManager::verificationActiveCoin)
         .Field("developerKeys", &GameManager::developerKeys)
+        .Field("challenge", &GameManager::challenge)
         .Op("CoinAwakeModifyInLevels", &GameManager::CoinAwakeModifyInLevels)
         .Op("TranslateLevel", &GameManager::TranslateLevel)
         .Op("SumOfMud", &GameManager::SumOfMud)
@@ -302,10 +305,17 @@ void GameManager::WinGame() {
 
 void GameManager::AddLevelIntSubFase3() {
     if (intSubFases != 3) return;
+    if (challenge) OpenNextChallenge();
     data::JsonLoad* load = data::JsonLoad::instance.Get();
     if (!load) return;
-    load->valores.actualLevel = actualLevel + 1;
+    if (!challenge) load->valores.actualLevel = actualLevel + 1;
     load->SaveDados();
+}
+
+// The counter holds how many challenges are open; winning one again opens nothing new.
+void GameManager::OpenNextChallenge() {
+    const std::string_view counter = data::PreferenceKeys::LevelsChallenger;
+    if (data::BancoDeDados::Read(counter) <= actualLevel) data::BancoDeDados::Store(counter, actualLevel + 1);
 }
 
 void GameManager::EndGameCoinsSo() {

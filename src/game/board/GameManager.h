@@ -63,6 +63,9 @@ public:
     int squareOfMudActual = 0;
     bool verificationActiveCoin = false;
     bool developerKeys = false; // scene setting: F7 acts only with it on
+    // Scene setting: a challenge level, "FasesAdventure - " + actualLevel, outside the story: its
+    // win opens the next challenge instead of the next story level.
+    bool challenge = false;
     int allCoinsDesabled = 0;
     int allCoinsInLevel = 0;
     int actualCoinsInLevel = 0;
@@ -112,6 +115,7 @@ public:
     void PauseGame(bool pause);
     void WinGame();
     void AddLevelIntSubFase3();
+    void OpenNextChallenge();
     void ActiveAnimDimondPlus();
     void EndGameCoinsSo();
     void ActiveFenderScapeBoss(eng::Animator* bossScapeFinalFence);

@@ -6,6 +6,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Log.h"
 #include "engine/ui/InputField.h"
+#include "game/ui/LevelsManager.h"
 #include "game/ui/UIManager.h"
 
 namespace board {
@@ -15,7 +16,6 @@ constexpr float FirstLevelDelay = 0.8f;
 constexpr float FinalSceneDelay = 1.0f;
 constexpr float ConfigSceneDelay = 1.0f;
 constexpr float QuitDelay = 2.0f;
-constexpr const char* MenuSceneName = "Menu";
 } // namespace
 
 std::string SceneFlow::LevelSceneName(int level, int subLevel) {
@@ -27,6 +27,13 @@ std::string SceneFlow::LevelSceneName(int level, int subLevel) {
 // goes back to the first one.
 void SceneFlow::NameScenes() {
     const int level = manager.actualLevel, subLevel = manager.intSubFases;
+    if (manager.challenge) {
+        const std::string prefix = ui::LevelsManager::ChallengeScenePrefix;
+        manager.actualScene = manager.reloadFase = prefix + std::to_string(level);
+        const std::string next = prefix + std::to_string(level + 1);
+        manager.nextScene = eng::Engine::Get().scenes().Exists(next) ? next : MenuSceneName;
+        return;
+    }
     switch (subLevel) {
     case 1:
     case 2:

@@ -15,6 +15,7 @@ class SceneFlow {
 public:
     static constexpr const char* FirstLevelScene = "FasesOficiais - 1A";
     static constexpr const char* FinalSceneName = "Final Scene";
+    static constexpr const char* MenuSceneName = "Menu";
     // How long the loading screen shows before most loads.
     static constexpr float LoadingDelay = 0.4f;
 
@@ -22,7 +23,8 @@ public:
 
     // "FasesOficiais - 12B": the scene of sub-level 1, 2 or 3 of a level.
     static std::string LevelSceneName(int level, int subLevel);
-    // The level's actualScene, nextScene and reloadFase from its level and sub-level.
+    // The level's actualScene, nextScene and reloadFase from its level and sub-level; a challenge
+    // leads on to the next challenge, and the last one back to the menu.
     void NameScenes();
 
     void ShowLoadingScreen();

@@ -31,7 +31,8 @@ MUD_COMPONENT(LevelsManager) {
         .Op("StringLoad", &LevelsManager::StringLoad)
         .Op("DisabledButtonAnim", &LevelsManager::DisabledButtonAnim)
         .Op("LoadSceneGame", &LevelsManager::LoadSceneGame)
-        .Op("TutorialLoadScene", &LevelsManager::TutorialLoadScene);
+        .Op("TutorialLoadScene", &LevelsManager::TutorialLoadScene)
+        .Op("LoadChallenge", &LevelsManager::LoadChallenge);
 }
 
 namespace {
@@ -72,9 +73,9 @@ void LevelsManager::Start() {
     if (eng::GameObject* none = goNoChallenges.Get()) none->SetActive(buttonsSelectedFasesCha.empty());
 }
 
-// Counter c opens the levels before it: buttons 0 .. c - 2.
+// Counter c opens the first c challenges: buttons 0 .. c - 1.
 void LevelsManager::OpenChallengeLevels(int opened) {
-    for (size_t i = 0; static_cast<int>(i) + 2 <= opened && i < buttonsSelectedFasesCha.size(); ++i) {
+    for (size_t i = 0; static_cast<int>(i) < opened && i < buttonsSelectedFasesCha.size(); ++i) {
         SetInteractable(At(buttonsSelectedFasesCha, i), true);
         Show(At(textSelectedDesafio, i));
     }
@@ -138,5 +139,12 @@ void LevelsManager::LoadSceneGame() {
 }
 
 void LevelsManager::TutorialLoadScene() {}
+
+void LevelsManager::LoadChallenge(int number) {
+    const eng::Button* card = number >= 1 ? At(buttonsSelectedFasesCha, static_cast<size_t>(number - 1)) : nullptr;
+    const std::string scene = ChallengeScenePrefix + std::to_string(number);
+    if (!card || !card->interactable || !eng::Engine::Get().scenes().Exists(scene)) return;
+    eng::Engine::Get().scenes().LoadScene(scene);
+}
 
 } // namespace ui

@@ -2,7 +2,8 @@
 // The level screen of the menu: one button per history level and per challenge level, opened as
 // far as the preference counters "Levels" and "LevelsChallenger" say, the history level in view
 // highlighted, and the play button that starts the chosen mode from its first level. Counters
-// larger than the lists open every button and never reach past them.
+// larger than the lists open every button and never reach past them. "LevelsChallenger" counts
+// the open challenges: the first is open from the start, and each win opens the next one.
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     void DisabledButtonAnim(int numberPlayAnim);
     void LoadSceneGame();
     void TutorialLoadScene();
+    // A challenge card: starts the challenge of that number (from 1) once it is open.
+    void LoadChallenge(int number);
     void CodigosDoGTA();
 
     // The scene play starts in the chosen mode, or nothing when that mode has no level yet.

@@ -59,16 +59,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CounterCase{"FarPastTheList", {{"Levels", 500}}, 500, 9, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LevelScreen, WithoutChallengeLevelsTheChallengeListSaysSoAndPlayStaysInTheMenu) {
-    MenuScene menu({.prefs = {{"LevelsChallenger", 7}}});
+std::string ChallengeCard(int number) {
+    return std::string(Panel) + "List/Content/Challenge/Challenge" + std::to_string(number);
+}
+
+// "LevelsChallenger" counts the open challenges: the first is open from the start.
+TEST(LevelScreen, TheChallengeCounterOpensThatManyChallengeCards) {
+    struct Case {
+        int stored;
+        int open;
+    } cases[] = {{0, 1}, {1, 1}, {3, 3}, {5, 5}, {40, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MenuScene menu({.prefs = {{"LevelsChallenger", c.stored}}});
+        OpenLevelScreen(menu);
+        ASSERT_TRUE(menu.Tap(std::string(Panel) + "btChallenge"));
+        EXPECT_FALSE(menu.Shown(std::string(Panel) + "List/Content/Challenge/txNoChallenges"));
+        for (int number = 1; number <= 5; ++number) {
+            const bool open = number <= c.open;
+            EXPECT_EQ(menu.Get<eng::Button>(ChallengeCard(number)).interactable, open) << number;
+            EXPECT_EQ(menu.Shown(ChallengeCard(number) + "/txName"), open) << number;
+        }
+    }
+}
+
+TEST(LevelScreen, AnOpenChallengeCardStartsItsChallengeAndAClosedOneNothing) {
+    {
+        MenuScene menu({.prefs = {{"LevelsChallenger", 3}}});
+        OpenLevelScreen(menu);
+        ASSERT_TRUE(menu.Tap(std::string(Panel) + "btChallenge"));
+        EXPECT_FALSE(menu.Tap(ChallengeCard(4)));
+        EXPECT_EQ(menu.PendingLoad(), std::nullopt);
+        ASSERT_TRUE(menu.Tap(ChallengeCard(3)));
+        EXPECT_EQ(menu.PendingLoad(), "FasesAdventure - 3");
+        EXPECT_EQ(menu.Pref("LevelsChallenger"), 3) << "a card keeps the counter";
+    }
+    MenuScene menu({.prefs = {{"LevelsChallenger", 5}}});
     OpenLevelScreen(menu);
-    EXPECT_EQ(menu.Pref("LevelsChallenger"), 7);
+    for (int number : {-1, 0, 6}) Levels(menu).LoadChallenge(number);
+    EXPECT_EQ(menu.PendingLoad(), std::nullopt) << "no challenge outside the list";
+}
+
+TEST(LevelScreen, ChallengePlayStartsTheFirstChallenge) {
+    MenuScene menu({.prefs = {{"LevelsChallenger", 4}}});
+    OpenLevelScreen(menu);
+    EXPECT_EQ(menu.Pref("LevelsChallenger"), 4);
     ASSERT_TRUE(menu.Tap(std::string(Panel) + "btChallenge"));
     EXPECT_FALSE(Levels(menu).modeHistory);
-    EXPECT_TRUE(menu.Shown(std::string(Panel) + "List/Content/Challenge/txNoChallenges"));
     EXPECT_FALSE(menu.Shown(std::string(Panel) + "List/Content/History"));
     ASSERT_TRUE(menu.Tap(std::string(Panel) + "btPlayMode"));
-    EXPECT_EQ(menu.PendingLoad(), std::nullopt);
+    EXPECT_EQ(menu.PendingLoad(), "FasesAdventure - 1");
     EXPECT_EQ(menu.Pref("LevelsChallenger"), 1) << "play starts the counters again";
     EXPECT_EQ(menu.Pref("Levels"), 1);
 }
