@@ -7,10 +7,10 @@
 namespace levels {
 namespace {
 
-constexpr int Cell = BoardPicture::CellPixels;
+constexpr int CellPx = BoardPicture::CellPixels;
 
 eng::Rgba CentreOf(const eng::Image& picture, int x, int z) {
-    return picture.At(x * Cell + Cell / 2, z * Cell + Cell / 2);
+    return picture.At(x * CellPx + CellPx / 2, z * CellPx + CellPx / 2);
 }
 
 bool Dark(eng::Rgba c) { return c.r < 64 && c.g < 64 && c.b < 64; }
@@ -21,12 +21,12 @@ bool Brown(eng::Rgba c) { return c.r > c.g && c.g > c.b && c.r < 200 && c.r > 80
 TEST(BoardPicture, ShowsWallsSquaresCoinsAndTheStart) {
     const std::optional<Board> board = Board::FromImage(test::ImageOf({"#####", "#S.o#", "#####"}));
     const eng::Image picture = BoardPicture::Draw(*board);
-    EXPECT_EQ(5 * Cell, picture.width);
-    EXPECT_EQ(3 * Cell, picture.height);
+    EXPECT_EQ(5 * CellPx, picture.width);
+    EXPECT_EQ(3 * CellPx, picture.height);
     EXPECT_TRUE(Dark(CentreOf(picture, 0, 0)));
     EXPECT_TRUE(Brown(CentreOf(picture, 2, 1)));
     EXPECT_TRUE(Yellow(CentreOf(picture, 3, 1)));
-    const eng::Rgba ring = picture.At(1 * Cell + Cell / 2 + 9, 1 * Cell + Cell / 2);
+    const eng::Rgba ring = picture.At(1 * CellPx + CellPx / 2 + 9, 1 * CellPx + CellPx / 2);
     EXPECT_TRUE(Green(ring));
 }
 
@@ -39,9 +39,9 @@ TEST(BoardPicture, DrawsOneNumberedLinePerSwipe) {
     // The first swipe runs along the top row from (1, 3) to (3, 3) in the upper lane, and so does
     // its label; the second runs down column 3, in the middle lane.
     auto changed = [&](int x, int y) { return !(plain.At(x, y) == drawn.At(x, y)); };
-    EXPECT_TRUE(changed(2 * Cell + Cell / 2 - 10, 3 * Cell + Cell / 2 - 5));
-    EXPECT_TRUE(changed(3 * Cell + Cell / 2, 2 * Cell + 4));
-    EXPECT_FALSE(changed(1 * Cell + Cell / 2, 1 * Cell + Cell / 2)); // a wall cell away from the route
+    EXPECT_TRUE(changed(2 * CellPx + CellPx / 2 - 10, 3 * CellPx + CellPx / 2 - 5));
+    EXPECT_TRUE(changed(3 * CellPx + CellPx / 2, 2 * CellPx + 4));
+    EXPECT_FALSE(changed(1 * CellPx + CellPx / 2, 1 * CellPx + CellPx / 2)); // a wall cell away from the route
     int white = 0;
     for (const eng::Rgba& pixel : drawn.pixels) {
         white += pixel == eng::Rgba{255, 255, 255, 255};

@@ -107,11 +107,19 @@ TEST_P(EveryFrameTime, SwipesIntoWallsChangeNothingAndEveryGoldenReplayStillWins
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers, which look for faults in memory and arithmetic rather than in timing, one
+// frame time of each kind: many frames to a physics step, frames falling unevenly between the
+// steps, the slowest frame that plays pieces in motion, and the longest. The normal build plays
+// every frame time below.
+INSTANTIATE_TEST_SUITE_P(FrameTimes, EveryFrameTime, ::testing::Values(0.002f, 0.0123f, 0.1f, 0.5f));
+#else
 // From the shortest frame the simulator takes to its longest, through the common refresh rates
 // (240, 144, 120, 60 and 30 Hz) and times that fall unevenly between the 0.02 s physics steps.
 INSTANTIATE_TEST_SUITE_P(FrameTimes, EveryFrameTime,
                          ::testing::Values(0.0001f, 0.001f, 0.002f, 1 / 240.0f, 1 / 144.0f, 1 / 120.0f, 0.0123f,
                                            1 / 60.0f, 0.02f, 1 / 30.0f, 0.05f, 0.1f, 0.25f, 0.5f));
+#endif
 
 } // namespace
 } // namespace test

@@ -38,7 +38,7 @@ struct Watched {
     float animalX = 0;
 };
 
-Watched PlayWatching(const std::string& level, const std::string& script, bool hard = false) {
+Watched PlayAndWatch(const std::string& level, const std::string& script, bool hard = false) {
     Watched watched;
     sim::ScratchDir data;
     sim::SimOptions options;
@@ -83,7 +83,7 @@ TEST(ShooterLevels, TheGoldenReplayBeatsEveryShooterAndWins) {
         for (const bool hard : {false, true}) {
             if (hard && !hardScript) continue;
             SCOPED_TRACE(std::string(level.name) + (hard ? " hard" : ""));
-            const Watched w = PlayWatching(level.name, hard ? *hardScript : Solution(level.name), hard);
+            const Watched w = PlayAndWatch(level.name, hard ? *hardScript : Solution(level.name), hard);
             EXPECT_TRUE(w.result.won);
             EXPECT_FALSE(w.result.dead);
             EXPECT_EQ(w.result.painted, w.result.mud);
@@ -96,21 +96,21 @@ TEST(ShooterLevels, TheGoldenReplayBeatsEveryShooterAndWins) {
 TEST(ShooterLevels, HardModeAddsTheSecondShooterOf10A) {
     for (const bool hard : {false, true}) {
         SCOPED_TRACE(hard ? "hard" : "normal");
-        EXPECT_EQ(PlayWatching("10A", "wait:0.1", hard).shooters, hard ? 2 : 1);
+        EXPECT_EQ(PlayAndWatch("10A", "wait:0.1", hard).shooters, hard ? 2 : 1);
     }
 }
 
 TEST(ShooterLevels, StandingInTheLineOfFireDiesAndTheDeathFlowFollows) {
     for (const ShooterLevel& level : Levels) {
         SCOPED_TRACE(level.name);
-        const Watched first = PlayWatching(level.name, level.losing);
+        const Watched first = PlayAndWatch(level.name, level.losing);
         EXPECT_TRUE(first.result.dead);
         EXPECT_FALSE(first.result.won);
         EXPECT_EQ(first.deathScreen, level.deathScreen);
         if (!level.deathScreen) {
             EXPECT_EQ(first.result.next, "FasesOficiais - " + std::string(level.name)) << "the first sub-level starts again";
         }
-        const Watched again = PlayWatching(level.name, level.losing);
+        const Watched again = PlayAndWatch(level.name, level.losing);
         EXPECT_EQ(again.result.stateHash, first.result.stateHash) << "the same script died another way";
         EXPECT_EQ(again.result.frames, first.result.frames);
     }
@@ -120,14 +120,14 @@ TEST(ShooterLevels, StandingInTheLineOfFireDiesAndTheDeathFlowFollows) {
 // square painted it opens, and the slide through it reaches the Win trigger behind.
 TEST(BossLevel, TheFenceOpensOnlyOnceTheBossIsBeatenAndEverySquareIsPainted) {
     const std::string beatTheBoss = "D R U wait:2 D R U wait:2 D R U wait:2 D R U wait:2 D R";
-    const Watched early = PlayWatching("13C", beatTheBoss + " wait:2");
+    const Watched early = PlayAndWatch("13C", beatTheBoss + " wait:2");
     EXPECT_EQ(early.beaten, early.shooters);
     EXPECT_EQ(early.fence, "Closed");
     EXPECT_FLOAT_EQ(early.animalX, 5) << "the animal did not stop against the shut fence";
     EXPECT_FALSE(early.result.won);
     EXPECT_LT(early.result.painted, early.result.mud);
 
-    const Watched won = PlayWatching("13C", Solution("13C"));
+    const Watched won = PlayAndWatch("13C", Solution("13C"));
     EXPECT_EQ(won.fence, "Active");
     EXPECT_TRUE(won.result.won);
     EXPECT_FALSE(won.result.dead);

@@ -18,13 +18,13 @@ namespace test {
 namespace {
 
 constexpr const char* TimedLevel = "FasesOficiais - 9A";
-constexpr float FramesPerSecond = 60;
+constexpr float FrameRate = 60;
 
 class TimeCompetitionFlow : public ::testing::Test {
 protected:
     TimeCompetitionFlow() {
         eng::DataDir::SetOverride(data.path());
-        runner.SetFrameTime(1.0f / FramesPerSecond);
+        runner.SetFrameTime(1.0f / FrameRate);
     }
     ~TimeCompetitionFlow() override { eng::DataDir::SetOverride(std::nullopt); }
 
@@ -44,7 +44,7 @@ protected:
         runner.Swipe(eng::SwipeDirection::Up);
         ASSERT_TRUE(runner.RunUntil([&] { return board::GameManager::instance.Get() != before &&
                                                  board::GameManager::instance.Get() != nullptr; },
-                                    static_cast<int>(4 * FramesPerSecond)))
+                                    static_cast<int>(4 * FrameRate)))
             << "the level did not start again";
         EXPECT_EQ(runner.engine().scenes().activeSceneName(), TimedLevel);
     }
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(TimeCompetitionFlow, DeathsAndTimeAddUpAcrossTheRestartsOfTheLevel) {
     ASSERT_EQ(runner.LoadScene(TimedLevel), std::nullopt);
-    runner.RunFrames(static_cast<int>(3.5f * FramesPerSecond));
+    runner.RunFrames(static_cast<int>(3.5f * FrameRate));
     ASSERT_TRUE(overlay().activeTime);
     ui::TimeCompeticao* first = &overlay();
     for (int death = 1; death <= 2; ++death) {

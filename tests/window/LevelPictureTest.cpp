@@ -22,15 +22,15 @@ Rgba ColourOf(const std::string& material) {
 }
 
 // The first level as the player sees it: walls, mud squares and painted ones.
-const Rgba Wall = ColourOf("wall"), Mud = ColourOf("mud"), Painted = ColourOf("mud-painted");
+const Rgba LevelWall = ColourOf("wall"), LevelMud = ColourOf("mud"), LevelPainted = ColourOf("mud-painted");
 
-struct Census {
+struct Looks {
     int wall = 0, mud = 0, painted = 0, white = 0;
 };
 
 // Rows [fromRow, toRow) counted from the top.
-Census Count(const Image& image, int fromRow, int toRow) {
-    Census c;
+Looks Tally(const Image& image, int fromRow, int toRow) {
+    Looks c;
     for (int row = fromRow; row < toRow; ++row) {
         for (int x = 0; x < image.width; ++x) {
             const Rgba p = image.At(x, image.height - 1 - row);
@@ -38,9 +38,9 @@ Census Count(const Image& image, int fromRow, int toRow) {
                 Shade s = ShadeOf(p, surface);
                 return s.matches && s.brightness >= 0.5f && s.brightness < 1.3f;
             };
-            c.wall += looksLike(Wall);
-            c.mud += looksLike(Mud);
-            c.painted += looksLike(Painted);
+            c.wall += looksLike(LevelWall);
+            c.mud += looksLike(LevelMud);
+            c.painted += looksLike(LevelPainted);
             c.white += p.r > 220 && p.g > 220 && p.b > 220;
         }
     }
@@ -73,7 +73,7 @@ protected:
 TEST_F(LevelPicture, ShowsTheBoardAndPaintsWhatTheSwipeCrossed) {
     const Image before = Take("", "before.png");
     const Image after = Take("R", "after.png");
-    const Census start = Count(before, BoardTop, BoardBottom), moved = Count(after, BoardTop, BoardBottom);
+    const Looks start = Tally(before, BoardTop, BoardBottom), moved = Tally(after, BoardTop, BoardBottom);
     EXPECT_GT(start.wall, 30000) << "walls";
     EXPECT_GT(start.mud, 10000) << "mud squares";
     // The slide along the top row paints four squares more.
@@ -81,9 +81,7 @@ TEST_F(LevelPicture, ShowsTheBoardAndPaintsWhatTheSwipeCrossed) {
     EXPECT_LT(moved.mud, start.mud - 1500);
 }
 
-TEST_F(LevelPicture, ShowsTheHudsLevelText) {
-    EXPECT_GT(Count(Take("", "hud.png"), 0, HudBand).white, 300);
-}
+TEST_F(LevelPicture, ShowsTheHudsLevelText) { EXPECT_GT(Tally(Take("", "hud.png"), 0, HudBand).white, 300); }
 
 } // namespace
 } // namespace test

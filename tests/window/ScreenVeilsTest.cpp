@@ -14,7 +14,7 @@ UiItem Cover(Color colour) {
     return item;
 }
 
-UiItem Button() {
+UiItem SmallButton() {
     UiItem item = Cover({0, 1, 0, 1});
     item.rect = {{10, 10}, {50, 20}};
     return item;
@@ -48,7 +48,7 @@ TEST(ScreenVeils, OnlyPlainFillsOverTheWholeScreenAreVeils) {
 
 TEST(ScreenVeils, WhatLiesBelowIsSeenThroughEveryVeilAboveIt) {
     ScreenVeils veils;
-    veils.Find({Button(), Cover({1, 0, 0, 0.5f}), Button(), Cover({0, 0, 1, 0.5f}), Button()}, Screen);
+    veils.Find({SmallButton(), Cover({1, 0, 0, 0.5f}), SmallButton(), Cover({0, 0, 1, 0.5f}), SmallButton()}, Screen);
     const Veil scene = veils.scene();
     EXPECT_FLOAT_EQ(scene.keep, 0.25f);
     EXPECT_EQ(scene.add, Vec3(0.25f, 0, 0.5f)) << "red, then blue over it";
@@ -64,7 +64,7 @@ TEST(ScreenVeils, WhatLiesBelowIsSeenThroughEveryVeilAboveIt) {
 TEST(ScreenVeils, AListWithoutVeilsLeavesEverythingAsItIs) {
     ScreenVeils veils;
     veils.Find({Cover({0, 0, 0, 0.5f})}, Screen);
-    veils.Find({Button(), Button()}, Screen);
+    veils.Find({SmallButton(), SmallButton()}, Screen);
     EXPECT_EQ(veils.scene().uniform(), Veil{}.uniform());
     EXPECT_FALSE(veils.IsVeil(0));
     EXPECT_EQ(veils.Over(1).uniform(), Veil{}.uniform());

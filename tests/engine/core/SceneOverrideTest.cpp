@@ -52,7 +52,7 @@ const OverrideCase OverrideCases[] = {
      "error: no object at 'Hud/Label'"},
 };
 
-std::string PathOf(const eng::GameObject* object) {
+std::string ObjectPath(const eng::GameObject* object) {
     std::string path = object->name();
     for (const eng::Transform* t = object->transform().parent(); t; t = t->parent())
         path = t->gameObject().name() + "/" + path;
@@ -65,8 +65,8 @@ std::string Targets(eng::Engine& engine) {
     for (const eng::GameObject* root : engine.roots()) {
         const auto* s = root->GetComponent<FieldSampler>();
         if (!s) continue;
-        out << root->name() << " target=" << (s->target ? PathOf(s->target.Get()) : "none") << " links=";
-        for (const auto& link : s->links) out << (link ? PathOf(link.Get()) : "none") << ",";
+        out << root->name() << " target=" << (s->target ? ObjectPath(s->target.Get()) : "none") << " links=";
+        for (const auto& link : s->links) out << (link ? ObjectPath(link.Get()) : "none") << ",";
         out << "\n";
     }
     return out.str();

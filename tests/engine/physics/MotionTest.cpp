@@ -9,7 +9,7 @@ namespace physics_test {
 namespace {
 
 using Log = std::vector<std::string>;
-constexpr float Near = 1e-4f;
+constexpr float Tolerance = 1e-4f;
 
 int Count(const Log& log, const std::string& line) { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
 
@@ -32,7 +32,7 @@ TEST_P(Sweeping, StopsFlushAgainstTheFirstSolid) {
     BodyOf(mover).velocity = Vec3(c.speed, 0, 0);
     Step(40);
     const float flush = side * (3 - c.thickness / 2 - 0.4f);
-    EXPECT_NEAR(mover.transform().position().x, flush, Near);
+    EXPECT_NEAR(mover.transform().position().x, flush, Tolerance);
     EXPECT_EQ(BodyOf(mover).velocity, Vec3(0));
     EXPECT_EQ(wall.transform().position(), Vec3(3 * side, 0.5f, 0));
     const Log heard = Heard();
@@ -58,7 +58,7 @@ TEST_F(Motion, ChildCollidersStopTheirBody) {
     Box("Nose", Vec3(0.5f, 0.5f, 0), Body::Static, false, Vec3(0.8f), &body.transform());
     Box("Wall", Vec3(3, 0.5f, 0));
     Step(20);
-    EXPECT_NEAR(body.transform().position().x, 1.6f, Near);
+    EXPECT_NEAR(body.transform().position().x, 1.6f, Tolerance);
 }
 
 // Along a row of unit wall tiles: the slide goes on past the seams between them.
@@ -67,8 +67,8 @@ TEST_F(Motion, OnlyThePartOfTheVelocityIntoTheWallIsRemoved) {
     for (int z = -1; z <= 3; ++z) Box("Wall", Vec3(1, 0.5f, static_cast<float>(z)));
     BodyOf(mover).velocity = Vec3(5, 0, 5);
     Step(10);
-    EXPECT_NEAR(mover.transform().position().x, 0.1f, Near);
-    EXPECT_NEAR(mover.transform().position().z, 1.0f, Near);
+    EXPECT_NEAR(mover.transform().position().x, 0.1f, Tolerance);
+    EXPECT_NEAR(mover.transform().position().z, 1.0f, Tolerance);
     EXPECT_EQ(BodyOf(mover).velocity, Vec3(0, 0, 5));
 }
 
@@ -77,9 +77,9 @@ TEST_F(Motion, VelocityLastsWithoutGravityOrDrag) {
     BodyOf(mover).velocity = Vec3(3, 0, -2);
     Step(50);
     const Vec3 at = mover.transform().position();
-    EXPECT_NEAR(at.x, 3, Near);
-    EXPECT_NEAR(at.y, 0.5f, Near);
-    EXPECT_NEAR(at.z, -2, Near);
+    EXPECT_NEAR(at.x, 3, Tolerance);
+    EXPECT_NEAR(at.y, 0.5f, Tolerance);
+    EXPECT_NEAR(at.z, -2, Tolerance);
     EXPECT_EQ(BodyOf(mover).velocity, Vec3(3, 0, -2));
 }
 
@@ -89,7 +89,7 @@ TEST_F(Motion, BodyInsideAnotherCanMoveOut) {
     Box("Walker", Vec3(0.5f, 0.5f, 0), Body::Dynamic);
     BodyOf(mover).velocity = Vec3(-5, 0, 0);
     Step(10);
-    EXPECT_NEAR(mover.transform().position().x, -1, Near);
+    EXPECT_NEAR(mover.transform().position().x, -1, Tolerance);
 }
 
 struct PlacedCase {
@@ -117,7 +117,7 @@ TEST_P(MovedByCode, DynamicBodiesAreHeldBackBySolids) {
         EXPECT_EQ(BodyOf(mover).position(), Vec3(0, 0.5f, 0)); // not before the step
     }
     Step();
-    EXPECT_NEAR(mover.transform().position().x, c.expectedX, Near);
+    EXPECT_NEAR(mover.transform().position().x, c.expectedX, Tolerance);
     EXPECT_EQ(Heard(), c.heard);
 }
 
@@ -155,8 +155,8 @@ TEST_F(Motion, CarriedBodyIsNotPushedOffItsTurningCarrier) {
     cube.transform().SetEulerAngles(Vec3(0, 45, 0));
     Step(3);
     const Vec3 local = rider.transform().localPosition();
-    EXPECT_NEAR(local.x, 1, Near);
-    EXPECT_NEAR(local.z, 0, Near);
+    EXPECT_NEAR(local.x, 1, Tolerance);
+    EXPECT_NEAR(local.z, 0, Tolerance);
 }
 
 class Teleport : public PhysicsTest, public ::testing::WithParamInterface<Body> {};
@@ -169,7 +169,7 @@ TEST_P(Teleport, MovesThePhysicsPoseAtOnce) {
     eng::RaycastHit hit;
     ASSERT_TRUE(eng::Physics::Linecast(Vec3(7, 0.5f, 0), Vec3(12, 0.5f, 0), all, &hit));
     EXPECT_EQ(hit.gameObject, &moved);
-    EXPECT_NEAR(hit.distance, 2.5f, Near);
+    EXPECT_NEAR(hit.distance, 2.5f, Tolerance);
     EXPECT_FALSE(eng::Physics::Linecast(Vec3(-3, 0.5f, 0), Vec3(3, 0.5f, 0), all));
 }
 

@@ -14,14 +14,16 @@ namespace {
 using eng::Json;
 using Heard = std::vector<std::string>;
 
-Json ProbeCall(const std::string& call) { return {{"target", "Target"}, {"component", "TestProbe"}, {"call", call}}; }
+Json ProbeBinding(const std::string& call) {
+    return {{"target", "Target"}, {"component", "TestProbe"}, {"call", call}};
+}
 
 // A canvas on a 400 x 400 screen with one control "Canvas/c" of 200 x 40 in the middle, its
 // value-changed bindings calling the probe's operation for the control's kind of value.
 class OneControl {
 public:
     OneControl(const std::string& type, Json fields, const std::string& call) {
-        fields["onValueChanged"] = {ProbeCall(call)};
+        fields["onValueChanged"] = {ProbeBinding(call)};
         folder.LoadText(test::SceneOf({test::CanvasObject("Canvas", 0, {test::Element("c", 0, 0, 200, 40, {{type, fields}})})}).dump());
     }
     template <class T>

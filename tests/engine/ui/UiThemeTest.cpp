@@ -22,7 +22,7 @@ const char* Theme = R"({
     "button": {"image": {"color": [0.2, 0.6, 0.3, 1], "cornerRadius": 18},
                "control": {"pressedColor": [0.8, 0.8, 0.8, 1], "disabledColor": [0.5, 0.5, 0.5, 0.6]}}}})";
 
-std::string SceneWith(const Json& components) {
+std::string ThemedScene(const Json& components) {
     return Json{{"objects", {{{"name", "Canvas"}, {"children", {{{"name", "el"}, {"components", components}}}}}}}}.dump();
 }
 
@@ -31,7 +31,7 @@ class Styled {
 public:
     explicit Styled(const Json& components) {
         folder.Write("ui/theme.json", Theme);
-        folder.LoadText(SceneWith(components));
+        folder.LoadText(ThemedScene(components));
     }
     template <class T>
     const T& Get() {
@@ -86,7 +86,7 @@ TEST(UiTheme, MistakesStopTheLoadNamingTheirPlace) {
         test::SceneFolder folder;
         folder.Write("ui/theme.json", c.theme);
         try {
-            folder.LoadText(SceneWith(c.components));
+            folder.LoadText(ThemedScene(c.components));
             ADD_FAILURE() << "loaded: " << c.says;
         } catch (const eng::LoadError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();

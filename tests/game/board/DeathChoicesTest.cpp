@@ -14,7 +14,7 @@ namespace {
 
 using board::GameManager;
 
-std::string Level(const std::string& rest) { return std::string(GameManager::LevelScenePrefix) + rest; }
+std::string LevelScene(const std::string& rest) { return std::string(GameManager::LevelScenePrefix) + rest; }
 
 class DeathChoicesTest : public LevelLoopTest {
 protected:
@@ -40,9 +40,9 @@ TEST_F(DeathChoicesTest, APaidChoiceWithItsPriceChargesItUnlocksTheSkipAndLoadsI
         int diamonds, left;
         std::string scene;
     } cases[] = {
-        {"retry with exactly its price", &GameManager::AfterDeathSelectContinue, 2, 0, Level("4B")},
-        {"retry with more", &GameManager::AfterDeathSelectContinue, 5, 3, Level("4B")},
-        {"skip with exactly its price", &GameManager::ButtonNextScene, 4, 0, Level("4C")},
+        {"retry with exactly its price", &GameManager::AfterDeathSelectContinue, 2, 0, LevelScene("4B")},
+        {"retry with more", &GameManager::AfterDeathSelectContinue, 5, 3, LevelScene("4B")},
+        {"skip with exactly its price", &GameManager::ButtonNextScene, 4, 0, LevelScene("4C")},
     };
     for (const Case& c : cases) {
         engine().UnloadScene();
@@ -92,7 +92,7 @@ TEST_F(DeathChoicesTest, OnlyTheFirstAcceptedChoiceIsChargedAndTaken) {
     EXPECT_EQ(Saved().diamond, 18);
     EXPECT_FALSE(hud->IsAds) << "no video is asked for once a choice is taken";
     ASSERT_TRUE(RunUntilSceneChange(1));
-    EXPECT_EQ(Scene(), Level("4B"));
+    EXPECT_EQ(Scene(), LevelScene("4B"));
 }
 
 TEST_F(DeathChoicesTest, GivingUpLoadsTheFirstSubLevelWithTheLoadingScreenJustBefore) {
@@ -108,7 +108,7 @@ TEST_F(DeathChoicesTest, GivingUpLoadsTheFirstSubLevelWithTheLoadingScreenJustBe
     EXPECT_EQ(Scene(), "Level under test");
     EXPECT_EQ(Saved().diamond, 20) << "the retry came after the choice to give up";
     ASSERT_TRUE(RunUntilSceneChange(0.06f));
-    EXPECT_EQ(Scene(), Level("4A"));
+    EXPECT_EQ(Scene(), LevelScene("4A"));
 }
 
 // A revive through a rewarded video: the death screen's countdown holds while it plays, and only a
@@ -139,7 +139,7 @@ TEST_F(DeathChoicesTest, TheVideoRetryPaysOutOnlyForAVideoWatchedToTheEnd) {
         const bool left = RunUntilSceneChange(VideoSeconds + 1);
         EXPECT_EQ(left, c.retried) << c.what;
         if (left) {
-            EXPECT_EQ(Scene(), Level("4B")) << c.what;
+            EXPECT_EQ(Scene(), LevelScene("4B")) << c.what;
             EXPECT_TRUE(progress->boolNextLevel) << c.what;
         } else {
             EXPECT_FALSE(hud->IsAds) << c.what << ": the countdown is let go again";

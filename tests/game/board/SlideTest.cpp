@@ -18,7 +18,7 @@ namespace {
 using board::PlayerControl;
 using eng::SwipeDirection;
 
-eng::Vec3 Flat(const eng::Vec3& p) { return {p.x, 0, p.z}; }
+eng::Vec3 OnBoardPlane(const eng::Vec3& p) { return {p.x, 0, p.z}; }
 
 class SlideTest : public BoardTest {
 protected:
@@ -55,7 +55,7 @@ TEST_F(SlideTest, ASwipeSlidesTheAnimalAtItsSpeedUntilAWallStopsItOnTheGrid) {
     EXPECT_NEAR(animal.myRb->velocity.x, 10.0f, 1e-4);
     Settle();
 
-    EXPECT_TRUE(eng::SamePosition(Flat(animal.transform().position()), {3, 0, 0}));
+    EXPECT_TRUE(eng::SamePosition(OnBoardPlane(animal.transform().position()), {3, 0, 0}));
     EXPECT_FALSE(animal.blRight);
     EXPECT_EQ(animal.myRb->velocity, eng::Vec3(0, 0, 0));
     EXPECT_FALSE(animal.myAnim->GetBool("Action"));
@@ -77,7 +77,7 @@ TEST_F(SlideTest, TheFingerGoingOnDuringASlideStartsTheNextSlideOnlyAfterTheStop
     EXPECT_FALSE(animal.blUp) << "a swipe was taken during the slide";
     RunFrames(60);
     Settle();
-    EXPECT_TRUE(eng::SamePosition(Flat(animal.transform().position()), {3, 0, 2}));
+    EXPECT_TRUE(eng::SamePosition(OnBoardPlane(animal.transform().position()), {3, 0, 2}));
 }
 
 TEST_F(SlideTest, AWallStopSnapsHalvesToTheEvenWholeNumber) {
@@ -141,7 +141,7 @@ TEST_F(SlideTest, AShooterEnemySendsTheAnimalBackWithoutAMoveFlag) {
     EXPECT_FALSE(animal.activeCollision);
     EXPECT_LT(animal.myRb->velocity.x, 0);
     Settle();
-    EXPECT_TRUE(eng::SamePosition(Flat(animal.transform().position()), {-2, 0, 0}));
+    EXPECT_TRUE(eng::SamePosition(OnBoardPlane(animal.transform().position()), {-2, 0, 0}));
 }
 
 TEST_F(SlideTest, ContactsWithOtherTagsFollowTheirOwnRules) {
@@ -195,10 +195,10 @@ TEST_F(SlideTest, ASideSensorTouchingAWallRefusesSwipesTowardsIt) {
 
     Swipe(SwipeDirection::Right);
     Settle();
-    EXPECT_TRUE(eng::SamePosition(Flat(animal.transform().position()), {0, 0, 0}));
+    EXPECT_TRUE(eng::SamePosition(OnBoardPlane(animal.transform().position()), {0, 0, 0}));
     Swipe(SwipeDirection::Up);
     Settle();
-    EXPECT_TRUE(eng::SamePosition(Flat(animal.transform().position()), {0, 0, 2}));
+    EXPECT_TRUE(eng::SamePosition(OnBoardPlane(animal.transform().position()), {0, 0, 2}));
     RunFrames(3);
     EXPECT_TRUE(animal.blRightTrigger) << "the sensor did not report the wall it left";
     EXPECT_FALSE(animal.blUpTrigger);

@@ -16,7 +16,7 @@ namespace {
 using hazards::SawBehaviour;
 using hazards::SawHandler;
 
-constexpr float Speed = 2; // 3 cells a second
+constexpr float PathSpeed = 2; // 3 cells a second
 
 class PathSawTest : public SawTest {
 protected:
@@ -31,7 +31,7 @@ protected:
         sawAnim = &AddAnimator(saw, {"Spin"}, {"active"});
         auto& behaviour = saw.AddComponent<SawBehaviour>();
         behaviour.active = true;
-        behaviour.speed = Speed;
+        behaviour.speed = PathSpeed;
         behaviour.hardSpeedMutiplie = 1.5f;
         for (const eng::Vec3& place : markers) Object("Marker", &handler).transform().SetPosition(place);
     }
@@ -88,7 +88,7 @@ TEST_F(PathSawTest, HardModeAndThePauseSetItsPace) {
         int difficulty;
         bool paused;
         float cellsInOneSecond;
-    } cases[] = {{0, false, Speed * 1.5f}, {1, false, Speed * 1.5f * 1.5f}, {0, true, 0}};
+    } cases[] = {{0, false, PathSpeed * 1.5f}, {1, false, PathSpeed * 1.5f * 1.5f}, {0, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty * 10 + c.paused);
         engine().UnloadScene();

@@ -13,7 +13,7 @@
 namespace test {
 namespace {
 
-constexpr const char* SkipOffer = "Canvas/PopUpNextLevel";
+constexpr const char* SkipOfferPopUp = "Canvas/PopUpNextLevel";
 
 // The skip offer in sub-level 2 of a run that unlocked it there, with the level and the diamonds.
 TEST(PanelHelpers, TheSkipOfferOpensOnlyForAnUnlockedSubLevelUpToLevel60WhenThePlayerCanPay) {
@@ -39,13 +39,13 @@ TEST(PanelHelpers, TheSkipOfferOpensOnlyForAnUnlockedSubLevelUpToLevel60WhenTheP
         level.Saved().actualLevel = c.savedLevel;
         level.Saved().diamond = manager.valorNextLevelDimond + c.diamondsOverPrice;
         level.DieAndWaitForTheCountdown();
-        EXPECT_EQ(level.Shown(SkipOffer), c.shown) << c.what;
+        EXPECT_EQ(level.Shown(SkipOfferPopUp), c.shown) << c.what;
     }
 }
 
 TEST(PanelHelpers, TheSkipOfferShowsItsPrice) {
     HudLevel level("1C");
-    EXPECT_EQ(level.TextAt(std::string(SkipOffer) + "/Panel/txPrice"),
+    EXPECT_EQ(level.TextAt(std::string(SkipOfferPopUp) + "/Panel/txPrice"),
               std::to_string(level.Manager().valorNextLevelDimond));
 }
 

@@ -20,7 +20,7 @@ constexpr const char* Social = "Canvas/Settings/Panel/Box/Social/";
 
 std::string At(const std::string& path) { return Box + path; }
 
-void OpenSettings(HudLevel& level) {
+void ShowSettings(HudLevel& level) {
     level.Tap("Canvas/HUD/btPause");
     level.Tap("Canvas/PausePanel/Panel/btSettings");
 }
@@ -38,7 +38,7 @@ TEST(SettingsPanel, PauseStopsTheLevelAndResumeLetsItGo) {
 // One panel at a time: the settings take the pause panel's place and hand it back on closing.
 TEST(SettingsPanel, SettingsReplaceThePausePanelAndCloseBackToIt) {
     HudLevel level;
-    OpenSettings(level);
+    ShowSettings(level);
     EXPECT_TRUE(level.Shown("Canvas/Settings/Panel"));
     EXPECT_FALSE(level.Shown("Canvas/PausePanel"));
     level.Tap(At("btClose"));
@@ -61,7 +61,7 @@ TEST(SettingsPanel, EachSwitchShowsItsSettingAndFlipsIt) {
     };
     for (const Case& c : cases) {
         HudLevel level;
-        OpenSettings(level);
+        ShowSettings(level);
         const std::string on = At(c.row + std::string("/") + c.on), off = At(c.row + std::string("/") + c.off);
         const bool stored = level.Saved().*c.setting;
         EXPECT_EQ(level.Shown(on), stored) << c.row;
@@ -92,7 +92,7 @@ TEST(SettingsPanel, RewardedLinksWearTheMarkAtStart) {
 TEST(SettingsPanel, ALinkOpensItsPageAndRewardsTheFirstVisitOnly) {
     eng::WebAddress::ClearOpened();
     HudLevel level;
-    OpenSettings(level);
+    ShowSettings(level);
     const int coins = level.Saved().actualCoins;
     const std::string link = Social + std::string("imSmInstagran");
     level.Tap(link);
