@@ -26,7 +26,7 @@ eng::Json ReadSaved(const std::filesystem::path& dir) {
 
 TEST(ShopFlow, BuyingASkinWithExactlyItsPriceLeavesNoCoinsAndTheLevelComesBackWearingIt) {
     sim::ScratchDir data;
-    WriteSaved(data.path(), {{"actualLevel", 1}, {"actualCoins", 100}, {"sfxActive", true}});
+    WriteSaved(data.path(), {{"actualLevel", 1}, {"actualCoins", 10}, {"sfxActive", true}});
     const sim::SimResult r = Play("FasesOficiais - 1A",
                                   std::string("wait:0.5 tap:Canvas/HUD/btShop tap:") + Card1 +
                                       "/buy tap:Canvas/Shop/PopUpShop/Panel/goPopUpShopButtonPlay wait:2",
@@ -41,7 +41,7 @@ TEST(ShopFlow, BuyingASkinWithExactlyItsPriceLeavesNoCoinsAndTheLevelComesBackWe
 
 TEST(ShopFlow, ASkinOneCoinShortStaysInTheShop) {
     sim::ScratchDir data;
-    WriteSaved(data.path(), {{"actualLevel", 1}, {"actualCoins", 99}, {"sfxActive", true}});
+    WriteSaved(data.path(), {{"actualLevel", 1}, {"actualCoins", 9}, {"sfxActive", true}});
     std::string error;
     auto script = sim::ParseScript(std::string("wait:0.5 tap:Canvas/HUD/btShop tap:") + Card1 + "/buy", &error);
     ASSERT_TRUE(script) << error;

@@ -162,7 +162,7 @@ TEST(Countdown, TheCoinRevivePriceFollowsTheSubLevel) {
     const struct {
         const char* scene;
         const char* price;
-    } cases[] = {{"1A", "0"}, {"1B", "5"}, {"1C", "8"}, {"2B", "8"}, {"2C", "12"}};
+    } cases[] = {{"1A", "0"}, {"1B", "4"}, {"1C", "7"}, {"2B", "5"}, {"2C", "8"}};
     for (const auto& c : cases) {
         HudLevel level(c.scene);
         level.DieAndWaitForTheCountdown();
