@@ -5,13 +5,24 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Log.h"
 
 namespace eng {
 
 MUD_COMPONENT(Animator) {
-    t.Field("controller", &Animator::controller).Op("Play", &Animator::Play);
+    t.Field("controller", &Animator::controller).Op("Play", &Animator::Play).Prepared(&Animator::Prepare);
+}
+
+// A copy binds its clips as it is made, so that an animator first woken or played in the middle
+// of play (a shot, a panel shown at the win) builds nothing then. A clip that does not fit its
+// object is reported where it is first used, as it always was.
+void Animator::Prepare() {
+    try {
+        Sync();
+    } catch (const LoadError&) {
+    }
 }
 
 void Animator::Awake() {
@@ -48,11 +59,11 @@ void Animator::Enter(int state, double time) {
     ++entries_;
 }
 
-void Animator::Play(const std::string& state) {
+void Animator::Play(std::string_view state) {
     Sync();
     const int found = bound_ ? bound_->FindState(state) : -1;
     if (found < 0) {
-        Log::Warning("animator of '" + name() + "' has no state '" + state + "' to play");
+        Log::Warning("animator of '" + name() + "' has no state '" + std::string(state) + "' to play");
         return;
     }
     if (found != state_) Enter(found, 0);

@@ -7,6 +7,7 @@
 // again starts over in the default state, with the parameters at their starting values.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationBinding.h"
@@ -25,7 +26,8 @@ public:
 
     // Playing the current state changes nothing (code may ask for it every frame); another state
     // starts from its beginning. An unknown state is reported in the log and changes nothing.
-    void Play(const std::string& state);
+    // Takes a view, so that a literal state name costs no copy.
+    void Play(std::string_view state);
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name);
     // Empty without a controller.
@@ -34,6 +36,7 @@ public:
     // One frame of play; the animation system calls it.
     void Evaluate(float dt);
 
+    void Prepare();
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;

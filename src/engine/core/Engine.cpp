@@ -138,6 +138,8 @@ std::vector<GameObject*> Engine::CloneTrees(const std::vector<GameObject*>& orig
     for (auto& [from, to] : map.components)
         for (const FieldInfo& field : to->type_->fields)
             if (field.remap) field.remap(to->type_->self(*to), map);
+    for (const auto& [original, owner] : components)
+        if (original->type_->prepare) original->type_->prepare(*map.components[original]);
     return copies;
 }
 

@@ -9,6 +9,7 @@
 // A base class that carries fields gives them to its subclasses through a static template
 // `template <class T> static void Reflect(TypeBuilder<T>& t)` that each subclass calls.
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace eng {
@@ -66,6 +67,13 @@ public:
         return *this;
     }
 
+    // Readies each copy of the component (a scene's or a template's) once its tree is complete.
+    template <class Prepare>
+    TypeBuilder& Prepared(Prepare prepare) {
+        info_.prepare = [prepare](Component& c) { std::invoke(prepare, static_cast<T&>(c)); };
+        return *this;
+    }
+
     template <class C>
     TypeBuilder& Op(std::string name, void (C::*fn)()) {
         return Add(std::move(name), ArgKind::None, [fn](T& t, const OpArg&) { (t.*fn)(); });
@@ -84,6 +92,10 @@ public:
     }
     template <class C>
     TypeBuilder& Op(std::string name, void (C::*fn)(const std::string&)) {
+        return Add(std::move(name), ArgKind::String, [fn](T& t, const OpArg& a) { (t.*fn)(a.s); });
+    }
+    template <class C>
+    TypeBuilder& Op(std::string name, void (C::*fn)(std::string_view)) {
         return Add(std::move(name), ArgKind::String, [fn](T& t, const OpArg& a) { (t.*fn)(a.s); });
     }
     template <class C>

@@ -71,6 +71,9 @@ struct TypeInfo {
     // Optional: judges a component once its object is complete, as a mainstream engine validates a
     // component after deserialising it; may ctx.Fail, with ctx.key at the type's name.
     std::function<void(const Component&, LoadContext& ctx)> check;
+    // Optional: readies a copy once its whole tree is copied and its references lead into it,
+    // before the copy enters the scene, so that play does not build what a load can.
+    std::function<void(Component&)> prepare;
 
     const FieldInfo* FindField(std::string_view field) const;
     const OpInfo* FindOp(std::string_view op) const;

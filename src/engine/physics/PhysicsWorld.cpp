@@ -117,9 +117,12 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     RefreshColliders(body.gameObject());
 }
 
+// Walks the tree in place: bodies come and go in play (a shot switched on), so this collects nothing.
 void PhysicsWorld::RefreshColliders(GameObject& root) {
-    for (Collider* collider : root.GetComponentsInChildren<Collider>(true))
-        if (collider->proxy_ >= 0) Refresh(static_cast<uint32_t>(collider->proxy_));
+    for (const auto& component : root.components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->proxy_ >= 0)
+            Refresh(static_cast<uint32_t>(collider->proxy_));
+    for (Transform* child : root.transform().children()) RefreshColliders(child->gameObject());
 }
 
 Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) const {

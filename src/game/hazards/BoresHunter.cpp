@@ -30,8 +30,13 @@ MUD_COMPONENT(BoresHunter) {
         .Field("activeAdd", &BoresHunter::activeAdd)
         .Op("ActiveBoris", &BoresHunter::ActiveBoris)
         .Op("SwitchPublicListPos", &BoresHunter::SwitchPublicListPos)
-        .Checked(CheckPath);
+        .Checked(CheckPath)
+        .Prepared(&BoresHunter::MakeTrailRoom);
 }
+
+// The trail of the animal's stops queues up behind the path, sleeping hunters' too: room for it is
+// made as the scene loads rather than in play.
+void BoresHunter::MakeTrailRoom() { listPosTrans.reserve(begPos.size() + TrailRoom); }
 
 std::optional<std::string> BoresHunter::PathProblem(const BoresHunter& hunter) {
     if (hunter.begPos.empty()) return "a hunter needs at least one point of its path in begPos";

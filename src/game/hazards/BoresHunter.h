@@ -37,6 +37,7 @@ public:
 
     // What is wrong with a hunter's content: it walks from the first point of begPos, so it needs one.
     static std::optional<std::string> PathProblem(const BoresHunter& hunter);
+    void MakeTrailRoom();
 
     void Awake() override;
     void Update() override;
@@ -51,6 +52,7 @@ public:
     void RemovePosPortal(const eng::Vec3& portalPos) override;
 
 private:
+    static constexpr size_t TrailRoom = 64; // stops the trail holds before it grows
     void AppendPlayerPosition();
     // Set when a portal has dropped the point walked to: the teleport then heads for the new first
     // point instead of dropping that one too.

@@ -3,10 +3,26 @@
 
 #include "engine/core/CoreTest.h"
 #include "engine/core/FieldSampler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace test {
 
 using ::testing::ElementsAre;
+
+// Says when it wakes and when the engine readies a copy of it, and what its reference led to then.
+class PreparedProbe : public eng::Component {
+public:
+    static inline std::vector<std::string> journal;
+    void Awake() override { journal.push_back("awake"); }
+    void Prepare() {
+        journal.push_back("prepared");
+        targetWhenPrepared = target.Get();
+    }
+    eng::Handle<eng::GameObject> target;
+    eng::GameObject* targetWhenPrepared = nullptr;
+};
+
+MUD_COMPONENT(PreparedProbe) { t.Field("target", &PreparedProbe::target).Prepared(&PreparedProbe::Prepare); }
 
 class TemplateTest : public CoreTest {
 protected:
@@ -74,6 +90,23 @@ TEST_F(TemplateTest, ACopyKeepsTheOriginalsStateAndTakesTheGivenPlacement) {
     EXPECT_EQ(board.transform().childCount(), 1);
     EXPECT_TRUE(eng::SamePosition(placed.transform().position(), {3, 0, 4})) << "the position is in the world";
     EXPECT_TRUE(eng::SamePosition(placed.transform().localPosition(), {-7, 0, 4}));
+}
+
+TEST_F(TemplateTest, ACopyIsReadiedOnceWithItsReferencesInsideItBeforeItWakes) {
+    eng::GameObject& original = engine().CreateObject("Original");
+    eng::GameObject& part = engine().CreateObject("Part", &original.transform());
+    original.AddComponent<PreparedProbe>().target = &part;
+    EXPECT_THAT(PreparedProbe::journal, ElementsAre("awake")) << "only copies are readied";
+    for (bool active : {true, false}) {
+        original.SetActive(active);
+        PreparedProbe::journal.clear();
+        eng::GameObject& copy = engine().Instantiate(original);
+        EXPECT_EQ(copy.GetComponent<PreparedProbe>()->targetWhenPrepared, &copy.transform().Find("Part")->gameObject());
+        if (active)
+            EXPECT_THAT(PreparedProbe::journal, ElementsAre("prepared", "awake"));
+        else
+            EXPECT_THAT(PreparedProbe::journal, ElementsAre("prepared")) << "an inactive copy is readied all the same";
+    }
 }
 
 } // namespace test
