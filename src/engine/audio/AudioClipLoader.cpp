@@ -18,7 +18,9 @@ std::shared_ptr<void> LoadClip(const std::filesystem::path& file, const std::str
         const std::string named = path + ": ";
         throw LoadError(path, "", "", error.rfind(named, 0) == 0 ? error.substr(named.size()) : error);
     }
-    return std::make_shared<AudioClipData>(recipe->Synthesize(file.stem().string()));
+    const std::string name = file.stem().string();
+    return std::make_shared<AudioClipData>(ClipRecipe::synthesisedOnFirstPlay() ? recipe->Later(name)
+                                                                                  : recipe->Synthesize(name));
 }
 
 [[maybe_unused]] const bool audioClipLoaderRegistered = Assets::RegisterLoader(typeid(AudioClipData), LoadClip);

@@ -28,11 +28,15 @@ bool AudioSource::CanPlay() const {
 void AudioSource::Play() { PlayDelayed(0); }
 
 void AudioSource::PlayDelayed(float seconds) {
-    if (clip && CanPlay()) AudioSystem::Get().Start(*this, clip, seconds, 1, false);
+    if (!clip || !CanPlay()) return;
+    clip->Ready();
+    AudioSystem::Get().Start(*this, clip, seconds, 1, false);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClipData> shot, float volumeScale) {
-    if (shot && CanPlay()) AudioSystem::Get().Start(*this, std::move(shot), 0, volumeScale, true);
+    if (!shot || !CanPlay()) return;
+    shot->Ready();
+    AudioSystem::Get().Start(*this, std::move(shot), 0, volumeScale, true);
 }
 
 void AudioSource::Stop() { AudioSystem::Get().Stop(*this); }

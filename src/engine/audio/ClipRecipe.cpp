@@ -192,13 +192,26 @@ AudioClipData ClipRecipe::Synthesize(std::string name) const {
     for (const Layer& layer : layers) {
         total = std::max(total, ToSamples(layer.start) + ToSamples(layer.duration));
     }
-    AudioClipData clip{std::move(name), SampleRate, std::vector<float>(total, 0.0f)};
+    AudioClipData clip{std::move(name), SampleRate, std::vector<float>(total, 0.0f), {}};
     for (size_t index = 0; index < layers.size(); ++index) {
         AddLayer(layers[index], index + 1, clip.samples);
     }
     FinishMix(clip.samples, peak);
     return clip;
 }
+
+AudioClipData ClipRecipe::Later(std::string name) const {
+    AudioClipData clip{name, SampleRate, {}, {}};
+    clip.maker = [recipe = *this, name] { return recipe.Synthesize(name).samples; };
+    return clip;
+}
+
+namespace {
+bool onFirstPlay = false;
+} // namespace
+
+void ClipRecipe::SynthesiseOnFirstPlay(bool later) { onFirstPlay = later; }
+bool ClipRecipe::synthesisedOnFirstPlay() { return onFirstPlay; }
 
 std::optional<AudioClipData> ClipRecipe::FromFile(const std::filesystem::path& file, std::string* error) {
     const auto recipe = Parse(JsonRecord::Load(file), error);

@@ -57,6 +57,14 @@ public:
     // could not be read); error then holds one message naming the source and the key.
     [[nodiscard]] static std::optional<ClipRecipe> Parse(JsonRecord record, std::string* error);
     AudioClipData Synthesize(std::string name) const;
+    // A clip that is synthesised the first time it plays (AudioClipData::Ready).
+    AudioClipData Later(std::string name) const;
+
+    // Whether clips loaded as content are synthesised when they load (the default: a simulator
+    // run then makes nothing while it plays) or the first time they play (a window, whose first
+    // picture should not wait for every sound of the scene).
+    static void SynthesiseOnFirstPlay(bool later);
+    static bool synthesisedOnFirstPlay();
 
     // The clip is named after the file, without directory or extension.
     [[nodiscard]] static std::optional<AudioClipData> FromFile(const std::filesystem::path& file, std::string* error);

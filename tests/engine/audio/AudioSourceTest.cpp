@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipRecipe.h"
 #include "engine/core/Time.h"
 #include "engine/device/LogCapture.h"
 #include "engine/ui/SceneFolder.h"
@@ -298,3 +299,23 @@ TEST_F(Sound, RecipesLoadAsClipsAndBadOnesNameTheirFileAndKey) {
 }
 
 } // namespace
+
+// A window's clips are made as they first play: until then they hold nothing, and then they hold
+// what a clip made on loading holds, and play for as long.
+TEST(SoundMadeOnFirstPlay, IsMadeAsItStartsAndSoundsAsAClipMadeOnLoading) {
+    std::string error;
+    const auto made = eng::ClipRecipe::FromJson(nlohmann::json::parse(Tone(0.5f)), "beep", &error);
+    ASSERT_TRUE(made) << error;
+    eng::ClipRecipe::SynthesiseOnFirstPlay(true);
+    Speaker later;
+    auto& source = later.Source("beep");
+    eng::ClipRecipe::SynthesiseOnFirstPlay(false);
+    EXPECT_TRUE(source.clip->samples.empty());
+    later.During([&] { source.Play(); });
+    EXPECT_EQ(source.clip->samples, made->samples);
+    EXPECT_TRUE(source.isPlaying());
+    later.Advance(0.4f);
+    EXPECT_TRUE(source.isPlaying()) << "plays its whole length";
+    later.Advance(0.2f);
+    EXPECT_FALSE(source.isPlaying());
+}

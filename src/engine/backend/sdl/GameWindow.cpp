@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipRecipe.h"
 #include "engine/backend/sdl/FontSet.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/FrameStats.h"
@@ -84,6 +85,7 @@ struct GameWindow::Parts {
 GameWindow::GameWindow(const std::filesystem::path& contentDir, GameOptions options)
     : options_(std::move(options)), scripted_(options_.scripted()), driver_(contentDir),
       parts_(std::make_unique<Parts>(options_)) {
+    ClipRecipe::SynthesiseOnFirstPlay(true);
     if (options_.stats && options_.frames == 0) options_.frames = 600;
     parts_->input.SetLevelInPlay(options_.levelInPlay);
     if (scripted_) return;
