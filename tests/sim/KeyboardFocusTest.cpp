@@ -73,8 +73,8 @@ TEST_F(KeyboardFocus, VisitsEveryScreensControlsInScreenOrder) {
         << "the menu";
     Tap("Canvas/Main/btLevels");
     Wait(1);
-    EXPECT_EQ(Order(), (Names{"Panel/btStory", "Panel/btChallenge", "Panel/btPlayMode", "Panel/btBack"}))
-        << "the level list";
+    EXPECT_EQ(Order(), (Names{"Panel/btStory", "Panel/btChallenge", "History/bar", "Panel/btPlayMode", "Panel/btBack"}))
+        << "the level list, its cards' scroll bar among them";
     Open("Menu");
     Tap("Canvas/Main/btSkins");
     Wait(2);

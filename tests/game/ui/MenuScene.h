@@ -41,7 +41,7 @@ public:
     int Pref(const std::string& key);
     std::optional<std::string> PendingLoad();
 
-    static std::string Card(int level) { return "Canvas/LevelScreen/Panel/List/Content/History/Level" + std::to_string(level); }
+    static std::string Card(int level) { return "Canvas/LevelScreen/Panel/List/Content/History/window/Cards/Level" + std::to_string(level); }
 
 private:
     sim::ScratchDir data_;
