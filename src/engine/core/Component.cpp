@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 
@@ -20,5 +21,7 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::StartCoroutine(Seq sequence) { Engine::Get().StartSequence(*this, std::move(sequence)); }
+
+bool Component::Overrides(unsigned hook) const { return !type_ || (type_->hooks & hook) != 0; }
 
 } // namespace eng

@@ -96,6 +96,14 @@ void Transform::SetLocalScale(const Vec3& s) {
 }
 
 const glm::mat4& Transform::localToWorld() const {
+    if (worldDirty_ && !parent_ && localRotation_ == glm::identity<Quat>() && localScale_ == Vec3(1)) {
+        // A root with no turn and no scaling, as a sliding animal is: the product below gives
+        // exactly this (adding zero to the position makes a negative zero positive, as the
+        // product's sums do), for a fraction of the work.
+        world_ = glm::mat4(1.0f);
+        world_[3] = Vec4(localPosition_ + 0.0f, 1.0f);
+        worldDirty_ = false;
+    }
     if (worldDirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                           glm::scale(glm::mat4(1.0f), localScale_);

@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class Collider;
 class Component;
 
 template <class T>
@@ -139,6 +140,8 @@ unsigned HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= HookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= HookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= HookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>)
+        hooks |= HookTriggerStay;
     return hooks;
 }
 

@@ -54,7 +54,7 @@ struct OpInfo {
 };
 
 // Which lifecycle hooks a component type overrides.
-enum Hook : unsigned { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4 };
+enum Hook : unsigned { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4, HookTriggerStay = 8 };
 
 struct TypeInfo {
     std::string name;

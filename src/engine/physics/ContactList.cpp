@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,6 +26,19 @@ void Send(Collider& receiver, Call call) {
 }
 } // namespace
 
+// A pair sits in a trigger step after step; its stays are queued only when some component that
+// would hear them listens for them.
+bool ContactList::HearsStay(const Collider& receiver) {
+    auto listens = [](const GameObject& object) {
+        for (const auto& component : object.components())
+            if (component->Overrides(HookTriggerStay)) return true;
+        return false;
+    };
+    const GameObject& own = receiver.gameObject();
+    const Rigidbody* body = receiver.attachedRigidbody();
+    return listens(own) || (body && &body->gameObject() != &own && listens(body->gameObject()));
+}
+
 bool ContactList::Before(const Pair& x, const Pair& y) {
     return std::tie(x.a->order_, x.b->order_) < std::tie(y.a->order_, y.b->order_);
 }
@@ -39,7 +53,9 @@ void ContactList::Add(Collider& a, Collider& b, bool trigger, const Vec3& normal
 void ContactList::EndStep() {
     messages_.clear();
     heard_.clear();
-    std::sort(now_.begin(), now_.end(), Before);
+    // Steps mostly find their pairs in order already; the keys are unique, so skipping the sort
+    // then changes nothing.
+    if (!std::is_sorted(now_.begin(), now_.end(), Before)) std::sort(now_.begin(), now_.end(), Before);
     size_t i = 0, j = 0;
     while (i < now_.size() || j < before_.size()) {
         if (j == before_.size() || (i < now_.size() && Before(now_[i], before_[j]))) {
@@ -47,14 +63,16 @@ void ContactList::EndStep() {
         } else if (i == now_.size() || Before(before_[j], now_[i])) {
             Queue(before_[j++], Kind::Exit);
         } else {
-            if (now_[i].trigger) Queue(now_[i], Kind::Stay);
+            if (now_[i].trigger && (HearsStay(*now_[i].a) || HearsStay(*now_[i].b))) Queue(now_[i], Kind::Stay);
             ++i, ++j;
         }
     }
     std::swap(now_, before_);
-    std::sort(messages_.begin(), messages_.end(), [](const Message& x, const Message& y) {
+    const auto byReceiver = [](const Message& x, const Message& y) {
         return std::tie(x.selfOrder, x.otherOrder) < std::tie(y.selfOrder, y.otherOrder);
-    });
+    };
+    if (!std::is_sorted(messages_.begin(), messages_.end(), byReceiver))
+        std::sort(messages_.begin(), messages_.end(), byReceiver);
 }
 
 void ContactList::Queue(const Pair& pair, Kind kind) {

@@ -3,7 +3,9 @@
 // their changes raise. A step's messages are delivered in a stable order: by the creation order
 // of the receiving collider, then of the other one. A message whose collider was switched off
 // earlier in the same dispatch is dropped, unless the other side of the same contact has already
-// heard it: a contact is one event, and both colliders hear it.
+// heard it: a contact is one event, and both colliders hear it. A stay is queued only when a
+// component of either side overrides OnTriggerStay as the step ends (one added while the step's
+// messages are delivered hears stays from the next step on).
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +48,7 @@ private:
     };
 
     static bool Before(const Pair& x, const Pair& y);
+    static bool HearsStay(const Collider& receiver);
     void Queue(const Pair& pair, Kind kind);
     void QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal, uint32_t contact);
     static void Deliver(const Message& message);

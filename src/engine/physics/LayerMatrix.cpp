@@ -17,11 +17,6 @@ void CheckLayers(int a, int b) {
 }
 } // namespace
 
-bool LayerMatrix::Meets(int a, int b) const {
-    if (!LayerMask::IsLayer(a) || !LayerMask::IsLayer(b)) return true;
-    return !(ignored_[static_cast<size_t>(a)] >> b & 1u);
-}
-
 bool LayerMatrix::Ignored(int a, int b) const {
     CheckLayers(a, b);
     return !Meets(a, b);

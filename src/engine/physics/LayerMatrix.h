@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/physics/LayerMask.h"
+
 namespace eng {
 
 class LayerMatrix {
 public:
-    bool Meets(int a, int b) const;
+    bool Meets(int a, int b) const {
+        if (!LayerMask::IsLayer(a) || !LayerMask::IsLayer(b)) return true;
+        return !(ignored_[static_cast<size_t>(a)] >> b & 1u);
+    }
     // These two throw std::out_of_range for a layer outside 0..31.
     bool Ignored(int a, int b) const;
     void Ignore(int a, int b, bool ignore = true);

@@ -18,18 +18,6 @@ SpatialGrid::Span SpatialGrid::SpanOf(const Aabb& box) {
     return span;
 }
 
-uint32_t SpatialGrid::ListOf(uint64_t key) const {
-    if (slots_.empty()) return NoList;
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = Home(key);; i = (i + 1) & mask)
-        if (slots_[i].list == NoList || slots_[i].key == key) return slots_[i].list;
-}
-
-const std::vector<uint32_t>* SpatialGrid::Cell(int x, int z) const {
-    const uint32_t list = ListOf(Key(x, z));
-    return list == NoList ? nullptr : &lists_[list];
-}
-
 std::vector<uint32_t>& SpatialGrid::ListFor(uint64_t key) {
     if ((lists_.size() + 1) * 2 > slots_.size()) Grow();
     const size_t mask = slots_.size() - 1;

@@ -57,6 +57,18 @@ private:
     int minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0; // cells ever used
 };
 
+inline uint32_t SpatialGrid::ListOf(uint64_t key) const {
+    if (slots_.empty()) return NoList;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Home(key);; i = (i + 1) & mask)
+        if (slots_[i].list == NoList || slots_[i].key == key) return slots_[i].list;
+}
+
+inline const std::vector<uint32_t>* SpatialGrid::Cell(int x, int z) const {
+    const uint32_t list = ListOf(Key(x, z));
+    return list == NoList ? nullptr : &lists_[list];
+}
+
 template <class Visit>
 void SpatialGrid::Query(const Aabb& box, Visit&& visit) const {
     for (uint32_t item : large_) visit(item);

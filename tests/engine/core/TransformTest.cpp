@@ -1,3 +1,5 @@
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -164,6 +166,29 @@ TEST(Transforms, WorldAndLocalPlacementFollowTheParentsPositionRotationAndScale)
         parent.Translate({0, 1, 0});
         EXPECT_TRUE(Near(child.position(), {7, 0, 2}));
         engine.DestroyNow(parent.gameObject());
+    }
+}
+
+// Physics and state hashes read these bits: the short way for an unturned root must give the
+// general product's matrix exactly, negative zeros included.
+TEST(Transforms, AnUnturnedRootsMatrixIsBitForBitTheGeneralProduct) {
+    const struct {
+        Vec3 position;
+        eng::Quat rotation;
+    } cases[] = {
+        {{-0.0f, 0.0f, -0.0f}, {1, 0, 0, 0}},
+        {{-3.5f, 0.5f, 1e-30f}, {1, -0.0f, 0, -0.0f}},
+        {{1e30f, -2.0f, 7.25f}, {1, 0, -0.0f, 0}},
+    };
+    eng::Engine engine;
+    for (const auto& c : cases) {
+        eng::Transform& t = engine.CreateObject("Root").transform();
+        t.SetLocalRotation(c.rotation);
+        t.SetLocalPosition(c.position);
+        const glm::mat4 general = glm::translate(glm::mat4(1.0f), c.position) * glm::mat4_cast(t.localRotation()) *
+                                  glm::scale(glm::mat4(1.0f), Vec3(1));
+        EXPECT_EQ(std::memcmp(&general, &t.localToWorld(), sizeof general), 0)
+            << "at " << c.position.x << ", " << c.position.y << ", " << c.position.z;
     }
 }
 
