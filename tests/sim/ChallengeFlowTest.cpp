@@ -14,7 +14,7 @@ namespace {
 
 constexpr int Challenges = 5;
 
-struct Outcome {
+struct ChallengeOutcome {
     sim::SimResult result;
     int opened = 0;  // "LevelsChallenger" after the run
     eng::Json saved; // the game-data file as the run left it
@@ -22,7 +22,7 @@ struct Outcome {
 
 // Wins challenge N with its golden script and taps the win screen's next button, on game data
 // whose story stands at level 7 and whose challenge counter says `opened`.
-Outcome WinChallenge(int number, int opened) {
+ChallengeOutcome WinChallenge(int number, int opened) {
     sim::ScratchDir data;
     EXPECT_TRUE(eng::files::WriteAtomic(data.path() / "mudslide.json", R"({"actualLevel": 7})"));
     {
@@ -38,7 +38,7 @@ Outcome WinChallenge(int number, int opened) {
     const std::string script = Solution("Adventure" + std::to_string(number)) + " wait:2.5 tap:Canvas/WinHud/btNext wait:1";
     options.script = sim::ParseScript(script, &error).value_or(std::vector<sim::Step>{});
     EXPECT_FALSE(options.script.empty()) << error;
-    Outcome outcome;
+    ChallengeOutcome outcome;
     const auto result = sim::RunLevel(options, &error);
     EXPECT_TRUE(result && !result->loadError) << error << (result ? result->loadError.value_or("") : "");
     outcome.result = result.value_or(sim::SimResult{});
@@ -50,7 +50,7 @@ Outcome WinChallenge(int number, int opened) {
 TEST(ChallengeFlow, EachWinLeadsToTheNextChallengeAndTheLastBackToTheMenu) {
     for (int number = 1; number <= Challenges; ++number) {
         SCOPED_TRACE(number);
-        const Outcome o = WinChallenge(number, number);
+        const ChallengeOutcome o = WinChallenge(number, number);
         ASSERT_TRUE(o.result.won);
         const std::string next = number < Challenges ? "FasesAdventure - " + std::to_string(number + 1) : "Menu";
         EXPECT_EQ(o.result.next, next);
@@ -61,7 +61,7 @@ TEST(ChallengeFlow, EachWinLeadsToTheNextChallengeAndTheLastBackToTheMenu) {
 }
 
 TEST(ChallengeFlow, WinningAnEarlierChallengeAgainClosesNothing) {
-    const Outcome o = WinChallenge(2, 5);
+    const ChallengeOutcome o = WinChallenge(2, 5);
     ASSERT_TRUE(o.result.won);
     EXPECT_EQ(o.opened, 5);
     EXPECT_EQ(o.result.next, "FasesAdventure - 3");
