@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,12 +38,38 @@ eng::Json ManagerOf(const eng::Json& scene) {
     return eng::Json::object();
 }
 
+// "FasesOficiais - 12B" or "FasesAdventure - 3": the prefix, a number, then one of the letters if
+// any are given.
+bool NamedLike(const std::string& name, const std::string& prefix, const std::string& letters) {
+    if (!name.starts_with(prefix)) return false;
+    std::string rest = name.substr(prefix.size());
+    if (!letters.empty()) {
+        if (rest.empty() || letters.find(rest.back()) == std::string::npos) return false;
+        rest.pop_back();
+    }
+    return !rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::vector<fs::path> LevelScenes() {
     std::vector<fs::path> scenes;
-    const std::regex level("(FasesOficiais - [0-9]+[ABC]|FasesAdventure - [0-9]+)\\.json");
-    for (const auto& file : fs::directory_iterator(test::ContentDir() / "scenes"))
-        if (std::regex_match(file.path().filename().string(), level)) scenes.push_back(file.path());
+    for (const auto& file : fs::directory_iterator(test::ContentDir() / "scenes")) {
+        if (file.path().extension() != ".json") continue;
+        const std::string name = file.path().stem().string();
+        if (NamedLike(name, "FasesOficiais - ", "ABC") || NamedLike(name, "FasesAdventure - ", "")) scenes.push_back(file.path());
+    }
     return scenes;
+}
+
+// Every "priceSkin" in the file, in the order they stand.
+void CollectSkinPrices(const eng::Json& node, std::vector<int>& prices) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == "priceSkin") prices.push_back(value.get<int>());
+            else CollectSkinPrices(value, prices);
+        }
+    } else if (node.is_array()) {
+        for (const eng::Json& item : node) CollectSkinPrices(item, prices);
+    }
 }
 
 TEST(LevelPrices, EveryLevelSceneFollowsTheRuleOfItsLevelNumber) {
@@ -77,11 +102,9 @@ TEST(LevelPrices, APaidRetryCostsMoreThanASubLevelPaysAndClimbs) {
 // The skins' prices rise along the catalogue, and a player who takes every coin and no doubled
 // reward pays each next skin with at most five levels of coins.
 TEST(LevelPrices, EachSkinIsAFewLevelsOfCoinsAway) {
-    const std::string base = eng::files::ReadText(test::ContentDir() / "scenes/base/level.json").value_or("");
-    const std::regex price("\"priceSkin\": ([0-9]+)");
+    const eng::Json base = eng::Json::parse(eng::files::ReadText(test::ContentDir() / "scenes/base/level.json").value_or("{}"));
     std::vector<int> prices;
-    for (auto it = std::sregex_iterator(base.begin(), base.end(), price); it != std::sregex_iterator(); ++it)
-        prices.push_back(std::stoi((*it)[1]));
+    CollectSkinPrices(base, prices);
     ASSERT_EQ(prices.size(), 16u);
     EXPECT_EQ(prices.front(), 0) << "the skin everyone owns";
     const int levelCoins = 3 * CoinsPerSubLevel;
