@@ -94,10 +94,11 @@ void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
     for (auto& [mesh, upload] : uploads_) upload.clear();
     spans_.assign(list.batches.size(), {});
     byFaces_.clear();
+    mergers_.resize(list.batches.size());
     for (size_t i = 0; i < list.batches.size(); ++i) {
         const MeshBatch& batch = list.batches[i];
         for (auto& [faces, instances] : byFaces_) instances.clear();
-        for (const MeshInstance& instance : batch.instances) {
+        for (const MeshInstance& instance : Drawn(batch, mergers_[i])) {
             int seen = Shapes::AllFaces, lit = Shapes::AllFaces;
             if (Shapes::SharesCorners(batch.primitive)) {
                 if (towardsCamera_) seen = Shapes::FacesToward(instance.model, *towardsCamera_);
@@ -115,6 +116,13 @@ void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
     }
     for (auto& [mesh, upload] : uploads_)
         if (!upload.empty()) mesh->Upload(upload);
+}
+
+// Plain opaque boxes that touch merge: a texture would stretch over the merged box, and
+// see-through boxes would lose the faces between them.
+const std::vector<MeshInstance>& SceneRenderer::Drawn(const MeshBatch& batch, BoxMerger& merger) {
+    const bool mergeable = batch.primitive == Primitive::Box && batch.texture.empty() && !batch.transparent;
+    return mergeable ? merger.Merge(batch.instances) : batch.instances;
 }
 
 void SceneRenderer::Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh,

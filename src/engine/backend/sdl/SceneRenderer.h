@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/backend/sdl/BoxMerger.h"
 #include "engine/backend/sdl/GlFlatMesh.h"
 #include "engine/backend/sdl/GlMesh.h"
 #include "engine/backend/sdl/GlProgram.h"
@@ -40,6 +41,7 @@ private:
         std::vector<Span> colour, shadow;
     };
     void Upload(const SceneDrawList& list, bool shadows);
+    static const std::vector<MeshInstance>& Drawn(const MeshBatch& batch, BoxMerger& merger);
     void Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh, Spans& spans);
     void DrawShadows(const SceneDrawList& list, const glm::mat4& lightViewProj);
     // The lit program for a way of shadowing and a kind of mesh, built the first time it is needed.
@@ -61,6 +63,7 @@ private:
     ShadowMap shadowMap_;
     GlFlatMesh ribbons_;
     std::vector<Spans> spans_; // per batch
+    std::vector<BoxMerger> mergers_; // per batch
     std::map<GlMesh*, std::vector<MeshInstance>> uploads_;
     std::vector<FlatVertex> ribbonVertices_;
     // Instances of a batch by the faces they show the camera and the light; kept for their storage.
