@@ -81,7 +81,10 @@ void Engine::EnterScene(const std::vector<GameObject*>& newRoots) {
 
 void Engine::AddRoot(GameObject& object) { roots_.push_back(&object); }
 
+// Clearing everything takes the roots from the back and unloading a scene from the front: both
+// find theirs at once.
 void Engine::RemoveRoot(GameObject& object) {
+    if (!roots_.empty() && roots_.back() == &object) return roots_.pop_back();
     auto it = std::find(roots_.begin(), roots_.end(), &object);
     if (it != roots_.end()) roots_.erase(it);
 }
