@@ -130,5 +130,25 @@ TEST(DifficultyCurveTest, ShippedCatalogueCurveCoversEveryLevel) {
     }
 }
 
+// The story's curve as the stats table draws it: over the story levels the solver models, the
+// first is short, the last long, and no step down from one to the next drops by more than a third.
+TEST(DifficultyCurveTest, TheStorysCurveClimbsWithoutCliffs) {
+    std::string error;
+    const std::optional<std::vector<CurvePoint>> curve = DifficultyCurve::Of(test::ContentDir(), {}, &error);
+    ASSERT_TRUE(curve) << error;
+    std::vector<const CurvePoint*> modelled;
+    for (const CurvePoint& point : *curve) {
+        const bool story = !point.name.empty() && point.name.front() >= '0' && point.name.front() <= '9';
+        if (story && point.minimum) modelled.push_back(&point);
+    }
+    ASSERT_GE(modelled.size(), 2u);
+    EXPECT_LT(*modelled.front()->minimum, 10) << modelled.front()->name;
+    EXPECT_GE(*modelled.back()->minimum, 40) << modelled.back()->name;
+    for (size_t i = 1; i < modelled.size(); ++i) {
+        EXPECT_FALSE(modelled[i]->cliff) << modelled[i - 1]->name << " " << *modelled[i - 1]->minimum << " to "
+                                         << modelled[i]->name << " " << *modelled[i]->minimum;
+    }
+}
+
 } // namespace
 } // namespace levels

@@ -25,9 +25,9 @@ const ShooterLevel Levels[] = {
     {"10A", "D R wait:5", false},
     {"10B", "D R wait:5", true},
     {"10C", "D R wait:5", true},
-    {"13A", "D R wait:5", false},
-    {"13B", "D R wait:5", true},
-    {"13C", "D R wait:5", true},
+    {"30A", "D R wait:5", false},
+    {"30B", "D R wait:5", true},
+    {"30C", "D R wait:5", true},
 };
 
 struct Watched {
@@ -120,14 +120,14 @@ TEST(ShooterLevels, StandingInTheLineOfFireDiesAndTheDeathFlowFollows) {
 // square painted it opens, and the slide through it reaches the Win trigger behind.
 TEST(BossLevel, TheFenceOpensOnlyOnceTheBossIsBeatenAndEverySquareIsPainted) {
     const std::string beatTheBoss = "D R U wait:2 D R U wait:2 D R U wait:2 D R U wait:2 D R";
-    const Watched early = PlayAndWatch("13C", beatTheBoss + " wait:2");
+    const Watched early = PlayAndWatch("30C", beatTheBoss + " wait:2");
     EXPECT_EQ(early.beaten, early.shooters);
     EXPECT_EQ(early.fence, "Closed");
     EXPECT_FLOAT_EQ(early.animalX, 5) << "the animal did not stop against the shut fence";
     EXPECT_FALSE(early.result.won);
     EXPECT_LT(early.result.painted, early.result.mud);
 
-    const Watched won = PlayAndWatch("13C", Solution("13C"));
+    const Watched won = PlayAndWatch("30C", Solution("30C"));
     EXPECT_EQ(won.fence, "Active");
     EXPECT_TRUE(won.result.won);
     EXPECT_FALSE(won.result.dead);
