@@ -21,11 +21,12 @@ Rgba ColourOf(const std::string& material) {
     return {static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value), 255};
 }
 
-// The first level as the player sees it: walls, mud squares and painted ones.
-const Rgba LevelWall = ColourOf("wall"), LevelMud = ColourOf("mud"), LevelPainted = ColourOf("mud-painted");
+// A level as the player sees it: walls, mud squares, painted ones and the spike passages' frames.
+const Rgba LevelWall = ColourOf("wall"), LevelMud = ColourOf("mud"), LevelPainted = ColourOf("mud-painted"),
+           SpikeFrame = ColourOf("spike-frame");
 
 struct Looks {
-    int wall = 0, mud = 0, painted = 0, white = 0;
+    int wall = 0, mud = 0, painted = 0, spikeFrame = 0, white = 0;
 };
 
 // Rows [fromRow, toRow) counted from the top.
@@ -41,6 +42,7 @@ Looks Tally(const Image& image, int fromRow, int toRow) {
             c.wall += looksLike(LevelWall);
             c.mud += looksLike(LevelMud);
             c.painted += looksLike(LevelPainted);
+            c.spikeFrame += looksLike(SpikeFrame);
             c.white += p.r > 220 && p.g > 220 && p.b > 220;
         }
     }
@@ -52,11 +54,11 @@ protected:
     void SetUp() override {
         if (std::optional<std::string> why = GamePicture::Unavailable()) GTEST_SKIP() << *why;
     }
-    Image Take(const std::string& swipes, const std::string& name) {
+    Image Take(const std::string& swipes, const std::string& name, const std::string& scene = "FasesOficiais - 1A") {
         PictureRequest request;
         request.content = Content();
         request.dataDir = dir / "data";
-        request.scene = "FasesOficiais - 1A";
+        request.scene = scene;
         request.swipes = swipes;
         request.frames = 60; // the level's opening fade is over by then
         std::string error;
@@ -79,6 +81,13 @@ TEST_F(LevelPicture, ShowsTheBoardAndPaintsWhatTheSwipeCrossed) {
     // The slide along the top row paints four squares more.
     EXPECT_GT(moved.painted, start.painted + 1500);
     EXPECT_LT(moved.mud, start.mud - 1500);
+}
+
+// Level 6 holds two spike passages, the first level none: a passage must read before it fires.
+TEST_F(LevelPicture, ShowsSpikePassagesAtRest) {
+    const int none = Tally(Take("", "plain.png"), BoardTop, BoardBottom).spikeFrame;
+    const int atRest = Tally(Take("", "spikes.png", "FasesOficiais - 6A"), BoardTop, BoardBottom).spikeFrame;
+    EXPECT_GT(atRest, none + 100) << "the passages look like plain mud (" << atRest << " against " << none << ")";
 }
 
 TEST_F(LevelPicture, ShowsTheHudsLevelText) { EXPECT_GT(Tally(Take("", "hud.png"), 0, HudBand).white, 300); }
