@@ -57,6 +57,15 @@ TEST(DifficultyCurveTest, CliffsCompareWithTheLastProvenLevelAcrossGaps) {
     EXPECT_EQ(cliffs, (std::vector<bool>{false, false, false, true, false, false}));
 }
 
+TEST(DifficultyCurveTest, LevelsBeyondTheStoryClimbApartFromIt) {
+    std::vector<CurvePoint> curve{Point("1A", 4), Point("2A", 40), Point("Intro", 4), Point("Adventure1", 20),
+                                  Point("Adventure2", 12)};
+    DifficultyCurve::MarkCliffs(curve);
+    std::vector<bool> cliffs;
+    for (const CurvePoint& point : curve) cliffs.push_back(point.cliff);
+    EXPECT_EQ(cliffs, (std::vector<bool>{false, false, false, false, true}));
+}
+
 TEST(DifficultyCurveTest, CampaignOrderIsByLevelNumberThenSubLevel) {
     std::vector<CurvePoint> curve{Point("10A", 1), Point("Adventure", 1), Point("2C", 1), Point("2A", 1),
                                   Point("1B", 1),  Point("Bonus", 1)};

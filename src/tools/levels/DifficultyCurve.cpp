@@ -57,12 +57,15 @@ void DifficultyCurve::SortCampaignOrder(std::vector<CurvePoint>& points) {
     });
 }
 
+// The story is one climb and the other levels (the intro, the challenges) another, so the first
+// level after the story is not measured against the story's last.
 void DifficultyCurve::MarkCliffs(std::vector<CurvePoint>& points) {
-    std::optional<int> before;
+    std::optional<int> storyBefore, otherBefore;
     for (CurvePoint& point : points) {
         if (!point.minimum) {
             continue;
         }
+        std::optional<int>& before = CampaignKey(point.name).first == INT_MAX ? otherBefore : storyBefore;
         point.cliff = before && IsCliff(*before, *point.minimum);
         before = point.minimum;
     }
