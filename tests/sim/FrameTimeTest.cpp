@@ -48,15 +48,10 @@ std::string WithSwipesIntoWalls(const levels::CatalogueEntry& level, const std::
 sim::SimResult PlayAt(const levels::CatalogueEntry& level, const std::string& script, float frameTime) {
     sim::ScratchDir data;
     sim::SimOptions options;
-    options.contentDir = Content();
     options.dataDir = data.path();
     options.scene = level.scene;
-    options.script = sim::ParseScript(script).value_or(std::vector<sim::Step>{});
     options.frameTime = frameTime;
-    std::string error;
-    auto result = sim::RunLevel(options, &error);
-    EXPECT_TRUE(result) << error;
-    return result.value_or(sim::SimResult{});
+    return Play(options, script);
 }
 
 // A board with a piece that moves in time (a box on its loop) meets the animal where the game's

@@ -16,11 +16,8 @@ std::string Solution(const std::string& level) {
     return eng::files::ReadText(Content() / "levels" / (level + ".solution")).value_or("");
 }
 
-sim::SimResult Play(const std::string& scene, const std::string& script, const std::filesystem::path& dataDir) {
-    sim::SimOptions options;
+sim::SimResult Play(sim::SimOptions options, const std::string& script) {
     options.contentDir = Content();
-    options.dataDir = dataDir;
-    options.scene = scene;
     std::string error;
     auto parsed = sim::ParseScript(script, &error);
     EXPECT_TRUE(parsed) << error;
@@ -29,6 +26,13 @@ sim::SimResult Play(const std::string& scene, const std::string& script, const s
     EXPECT_TRUE(result) << error;
     EXPECT_FALSE(result && result->loadError) << result->loadError.value_or("");
     return result.value_or(sim::SimResult{});
+}
+
+sim::SimResult Play(const std::string& scene, const std::string& script, const std::filesystem::path& dataDir) {
+    sim::SimOptions options;
+    options.dataDir = dataDir;
+    options.scene = scene;
+    return Play(options, script);
 }
 
 std::string MeshOf(const eng::MeshFilter* mesh) { return mesh && mesh->mesh ? mesh->mesh->path : ""; }

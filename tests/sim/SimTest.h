@@ -19,6 +19,8 @@ std::string Solution(const std::string& level);
 // Plays a scene of the shipped content with a script on the game data in dataDir; a script or
 // content error fails the test.
 sim::SimResult Play(const std::string& scene, const std::string& script, const std::filesystem::path& dataDir);
+// Plays the shipped content as the options say (their content folder is set here), the same way.
+sim::SimResult Play(sim::SimOptions options, const std::string& script);
 
 // The mesh a mesh filter shows, "" for none.
 std::string MeshOf(const eng::MeshFilter* mesh);

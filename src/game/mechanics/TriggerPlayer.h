@@ -1,7 +1,13 @@
 #pragma once
 // A side sensor of the animal: tells it whether a wall stands right next to it on one side, so that
 // swipes towards that side are refused.
+#include <vector>
+
 #include "engine/core/Component.h"
+
+namespace eng {
+class Collider;
+}
 
 namespace board {
 class PlayerControl;
@@ -21,6 +27,11 @@ public:
 
 private:
     void ReportIfWall(eng::Collider& other);
+    bool StillTouchingWall();
+
+    // The walls this sensor touches now. One step can bring a wall in and take another collider
+    // out (a teleport does), in either order; the side is free only once the last wall has left.
+    std::vector<eng::Handle<eng::Collider>> walls;
 };
 
 } // namespace mechanics

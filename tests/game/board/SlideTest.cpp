@@ -204,9 +204,9 @@ TEST_F(SlideTest, ASideSensorTouchingAWallRefusesSwipesTowardsIt) {
     EXPECT_FALSE(animal.blUpTrigger);
 }
 
-TEST_F(SlideTest, SensorsReportWallsButNotPortalsAndFreeTheirSideOnAnyExit) {
+TEST_F(SlideTest, SensorsReportWallsButNotPortalsAndFreeTheirSideOnceNoWallTouchesIt) {
     PlayerControl& animal = Start({0, 0, 0}, true);
-    eng::GameObject& wall = AddBlock({9, 0, 9});
+    eng::GameObject& wall = AddBlock({0, 0, -1}); // in reach of the down sensor
     eng::GameObject& portal = AddBlock({-9, 0, 9});
     portal.AddComponent<mechanics::Portal>();
     eng::GameObject& crate = AddBlock({9, 0, -9}, "Untagged", "Crate");
@@ -223,6 +223,22 @@ TEST_F(SlideTest, SensorsReportWallsButNotPortalsAndFreeTheirSideOnAnyExit) {
     sensor(4)->OnTriggerStay(collider(wall));
     EXPECT_FALSE(animal.blDownTrigger);
     EXPECT_TRUE(animal.blUpTrigger);
+    // One step can bring a wall in and take another collider out, in either order: the wall still blocks.
+    sensor(4)->OnTriggerExit(collider(crate));
+    EXPECT_FALSE(animal.blDownTrigger);
+    sensor(4)->OnTriggerExit(collider(wall));
+    EXPECT_TRUE(animal.blDownTrigger);
+    // A wall that parts from the sensor without an exit (switched off, or no longer in reach when
+    // a contact ended unreported) no longer counts.
+    sensor(4)->OnTriggerEnter(collider(wall));
+    collider(wall).SetEnabled(false);
+    sensor(4)->OnTriggerEnter(collider(crate));
+    sensor(4)->OnTriggerExit(collider(crate));
+    EXPECT_TRUE(animal.blDownTrigger);
+    collider(wall).SetEnabled(true);
+    sensor(4)->OnTriggerEnter(collider(wall));
+    wall.transform().SetPosition({0, 0, -3});
+    sensor(4)->OnTriggerEnter(collider(crate));
     sensor(4)->OnTriggerExit(collider(crate));
     EXPECT_TRUE(animal.blDownTrigger);
 
