@@ -43,7 +43,10 @@ TEST(LevelRecord, KeepsTheStateTheGoldenReplayEndsInAndTheCheckHoldsPlayToIt) {
     ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"1A", "", {}, 2, replay}, {}, &error)) << error;
     ASSERT_TRUE(LevelRecord::Record(content.Dir(), RecordRequest{"1A", "", {}, {}, replay}, {}, &error)) << error;
     const auto cataloguePath = content.Levels() / "catalogue.json";
+    // Only 1A is judged below: the rest of the catalogue would be replayed for nothing.
     std::vector<CatalogueEntry> entries = Catalogue::Read(cataloguePath).value();
+    entries.resize(1);
+    ASSERT_TRUE(Catalogue::Write(cataloguePath, entries));
     CatalogueEntry& entry = entries.front();
     EXPECT_EQ(entry.margin, 2) << "recorded again, the level keeps its margin";
     ASSERT_TRUE(entry.stateHash);
