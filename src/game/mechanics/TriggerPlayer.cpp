@@ -10,7 +10,13 @@
 
 namespace mechanics {
 
-MUD_COMPONENT(TriggerPlayer) { t.Field("childNumber", &TriggerPlayer::childNumber); }
+MUD_COMPONENT(TriggerPlayer) {
+    t.Field("childNumber", &TriggerPlayer::childNumber).Prepared(&TriggerPlayer::MakeWallRoom);
+}
+
+// A side of a cell-sized animal meets a few wall blocks at most; room for them is made as the scene
+// loads, so the first wall met in play allocates nothing.
+void TriggerPlayer::MakeWallRoom() { walls.reserve(WallRoom); }
 
 void TriggerPlayer::Start() {
     const eng::Transform* parent = transform().parent();

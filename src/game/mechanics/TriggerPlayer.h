@@ -25,7 +25,11 @@ public:
     void OnTriggerStay(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
 
+    void MakeWallRoom();
+
 private:
+    static constexpr size_t WallRoom = 4;
+
     void ReportIfWall(eng::Collider& other);
     bool StillTouchingWall();
 
