@@ -25,6 +25,9 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for children that will join in play (a rider a carrier takes up), so taking them in
+    // allocates nothing.
+    void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(count)); }
     int GetSiblingIndex() const;
     Transform* Find(std::string_view path) const; // child path "A/B", any activity
     Transform* root();

@@ -30,8 +30,12 @@ MUD_COMPONENT(StickyBoxBehaviour) {
         .Field("active", &StickyBoxBehaviour::active)
         .Op("Retreat", &StickyBoxBehaviour::Retreat)
         .Op("StabilizeBoxPosition", &StickyBoxBehaviour::StabilizeBoxPosition)
-        .Op("ActiveAnimCol", &StickyBoxBehaviour::ActiveAnimCol);
+        .Op("ActiveAnimCol", &StickyBoxBehaviour::ActiveAnimCol)
+        .Prepared(&StickyBoxBehaviour::MakeRiderRoom);
 }
+
+// The animal glued on becomes the box's child: room for it is made as the scene loads.
+void StickyBoxBehaviour::MakeRiderRoom() { transform().ReserveChildren(transform().childCount() + 1); }
 
 namespace {
 

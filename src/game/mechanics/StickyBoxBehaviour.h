@@ -39,6 +39,7 @@ public:
     eng::Handle<board::PlayerControl> player;
     eng::Handle<eng::Animator> myAnim;
 
+    void MakeRiderRoom();
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

@@ -223,6 +223,20 @@ TEST(Transforms, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
     EXPECT_EQ(board.parent(), nullptr) << "an object never goes under its own child";
 }
 
+TEST(Transforms, ReservedRoomTakesChildrenInWithoutMovingTheList) {
+    eng::Engine engine;
+    eng::Transform& carrier = engine.CreateObject("Carrier").transform();
+    eng::Transform& rider = engine.CreateObject("Rider").transform();
+    eng::Transform& second = engine.CreateObject("Second").transform();
+    carrier.ReserveChildren(2);
+    const eng::Transform* const* room = carrier.children().data();
+    ASSERT_NE(room, nullptr);
+    rider.SetParent(&carrier);
+    second.SetParent(&carrier);
+    EXPECT_EQ(carrier.children().data(), room);
+    EXPECT_EQ(carrier.childCount(), 2);
+}
+
 TEST(Transforms, WatchedObjectsAreReportedWhenTheyOrTheirAncestorsMove) {
     eng::Engine engine;
     eng::GameObject& cart = engine.CreateObject("Cart");
