@@ -52,12 +52,7 @@ std::vector<std::string> RandomRows(std::mt19937& random, int width, int height,
 std::vector<std::string> PaintableOnly(std::vector<std::string> rows, const std::string& objects) {
     const StopGraph graph = GraphOf(rows, objects);
     const Board& board = graph.GetBoard();
-    std::vector<bool> painted(board.SquareCount(), false);
-    for (const Slide& slide : graph.Slides()) {
-        for (int square : slide.squares) {
-            painted[square] = true;
-        }
-    }
+    const std::vector<bool> painted = graph.CrossedSquares();
     for (int square = 0; square < board.SquareCount(); ++square) {
         const Cell cell = board.SquareCell(square);
         char& drawn = rows[rows.size() - 1 - cell.z][cell.x];

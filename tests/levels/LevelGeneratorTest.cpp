@@ -53,11 +53,8 @@ void ExpectSound(const GenerateRequest& request, const GenerateOutcome& outcome)
     EXPECT_LE(std::abs(minimum - request.targetSwipes), request.band) << label;
     EXPECT_TRUE(FindDeadEnds(graph).empty()) << label << "\n" << outcome.level->drawing;
     EXPECT_TRUE(WallsFormShapes(board)) << label << "\n" << outcome.level->drawing;
-    std::vector<bool> painted(board.SquareCount(), false);
+    std::vector<bool> painted = graph.CrossedSquares();
     painted[board.SquareIndex(board.Start())] = true;
-    for (const Slide& slide : graph.Slides()) {
-        for (int square : slide.squares) painted[square] = true;
-    }
     for (int square = 0; square < board.SquareCount(); ++square) {
         EXPECT_TRUE(painted[square]) << label << ": no slide crosses " << ToString(board.SquareCell(square));
     }

@@ -68,12 +68,7 @@ bool GoesThroughPortal(const StopGraph& graph, const Slide& slide) {
 // Returns the squares left.
 int WallUpUnpainted(RoomSketch& sketch, const StopGraph& graph) {
     const Board& board = graph.GetBoard();
-    std::vector<bool> painted(board.SquareCount(), false);
-    for (const Slide& slide : graph.Slides()) {
-        for (int square : slide.squares) {
-            painted[square] = true;
-        }
-    }
+    const std::vector<bool> painted = graph.CrossedSquares();
     for (int square = 0; square < board.SquareCount(); ++square) {
         const Cell cell = board.SquareCell(square);
         if (!painted[square] && !sketch.Reserved(cell)) {

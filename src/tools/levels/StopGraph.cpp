@@ -99,4 +99,14 @@ std::optional<StopGraph> StopGraph::Build(const Board& board, std::string* error
     return graph;
 }
 
+std::vector<bool> StopGraph::CrossedSquares() const {
+    std::vector<bool> crossed(board.SquareCount(), false);
+    for (const Slide& slide : slides) {
+        for (int square : slide.squares) {
+            crossed[square] = true;
+        }
+    }
+    return crossed;
+}
+
 } // namespace levels

@@ -32,6 +32,8 @@ public:
     Cell StopCell(int stop) const { return stops[stop]; }
     int StopIndexOf(Cell cell) const;
     const std::vector<Slide>& Slides() const { return slides; }
+    // By square index: whether some slide of the graph crosses it (so it can be painted at all).
+    std::vector<bool> CrossedSquares() const;
     // The slide a swipe starts from a stop, or NoSlide when a wall is right next to it.
     int SlideFrom(int stop, Swipe swipe) const { return slideOf[stop][static_cast<int>(swipe)]; }
 
