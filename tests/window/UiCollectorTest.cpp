@@ -144,6 +144,32 @@ TEST_F(UiCollectorTest, RoundedImageIsDrawnOverItsSoftShadowInScreenPixels) {
     EXPECT_EQ(collector.Collect(0).size(), 1u);
 }
 
+// A locked card: its lock, square, keeps its shape on the wide card, and so does its shadow;
+// the sprite measured is the one shown, the button's locked look.
+TEST_F(UiCollectorTest, AnImageKeepingItsAspectDrawsItsSpriteWhereItFits) {
+    std::vector<std::string> measured;
+    UiCollector fitting([&](const std::string& sprite) {
+        measured.push_back(sprite);
+        return sprite == "card-locked" ? Vec2(128, 128) : Vec2(520, 100);
+    });
+    GameObject& hud = AddCanvas("Hud");
+    UiImage& card = AddImage("card", hud, {0, 0}, {520, 100});
+    card.preserveAspect = true;
+    card.gameObject().AddComponent<Shadow>().effectDistance = {0, 0};
+    Button& button = card.gameObject().AddComponent<Button>();
+    button.disabledSprite = "card-locked";
+    button.interactable = false;
+    const UiDrawList& locked = fitting.Collect(0);
+    ASSERT_EQ(locked.size(), 2u);
+    EXPECT_EQ(locked[1].rect.min, Vec2(210, 0));
+    EXPECT_EQ(locked[1].rect.size, Vec2(100, 100));
+    EXPECT_EQ(locked[0].rect.center(), locked[1].rect.center()) << "the shadow follows the picture";
+    EXPECT_LT(locked[0].rect.size.x, 200);
+    EXPECT_EQ(measured, std::vector<std::string>{"card-locked"});
+    card.preserveAspect = false;
+    EXPECT_EQ(fitting.Collect(0)[1].rect.size, Vec2(520, 100)) << "stretched unless it keeps its aspect";
+}
+
 TEST_F(UiCollectorTest, ToggleShowsItsMarkOnlyWhenOn) {
     GameObject& hud = AddCanvas("Hud");
     Toggle& toggle = AddElement("tgSound", hud, {10, 10}, {200, 40}).AddComponent<Toggle>();

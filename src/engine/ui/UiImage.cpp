@@ -13,6 +13,7 @@ void UiImage::Reflect(TypeBuilder<UiImage>& t) {
         .Field("fillMethod", &UiImage::fillMethod)
         .Field("fillAmount", &UiImage::fillAmount_)
         .Field("cornerRadius", &UiImage::cornerRadius)
+        .Field("preserveAspect", &UiImage::preserveAspect)
         .Enum<ImageType>({{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}})
         .Enum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
                            {"Vertical", FillMethod::Vertical},
@@ -20,5 +21,12 @@ void UiImage::Reflect(TypeBuilder<UiImage>& t) {
 }
 
 float UiImage::fillAmount() const { return std::clamp(fillAmount_, 0.0f, 1.0f); }
+
+Rect UiImage::DrawnRect(const Rect& rect, Vec2 spriteSize) const {
+    if (!preserveAspect || spriteSize.x <= 0 || spriteSize.y <= 0 || rect.Empty()) return rect;
+    const float scale = std::min(rect.size.x / spriteSize.x, rect.size.y / spriteSize.y);
+    const Vec2 size = spriteSize * scale;
+    return {rect.center() - size * 0.5f, size};
+}
 
 } // namespace eng

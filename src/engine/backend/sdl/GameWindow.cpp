@@ -63,7 +63,10 @@ int RefreshRate(SDL_Window* window) {
 struct GameWindow::Parts {
     explicit Parts(const GameOptions& options)
         : window(WindowFor(options)), fonts(options.cjkFont), texts(fonts), scene(textures),
-          interface(textures, texts) {}
+          interface(textures, texts), interfaceItems([this](const std::string& sprite) {
+              const GlTexture& picture = textures.Sprite(sprite);
+              return Vec2(picture.width(), picture.height());
+          }) {}
 
     SdlWindow window;
     SdlInput input;

@@ -96,6 +96,10 @@ void UiCollector::AddFocusRing() {
         list_.push_back(Fill(bar, FocusRingColour));
 }
 
+Vec2 UiCollector::SpriteSize(const std::string& sprite) const {
+    return spriteSizes_ && !sprite.empty() ? spriteSizes_(sprite) : Vec2(0, 0);
+}
+
 void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOrder, std::optional<Rect> clip) {
     if (!object.activeInHierarchy()) return;
     if (!canvas && !HasCanvas(object)) {
@@ -119,12 +123,14 @@ void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOr
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const UiImage*>(component.get())) {
                 const float scale = rectTransform->screenScale().y;
-                if (shadow) AddShadow(sortOrder, *shadow, *image, rect, scale, tint);
-                UiItem item = Fill(rect, Times(image->color, tint));
+                const bool disabledLook = button && !button->IsInteractable() && !button->disabledSprite.empty();
+                const std::string& sprite = disabledLook ? button->disabledSprite : image->sprite;
+                const Rect drawn = image->preserveAspect ? image->DrawnRect(rect, SpriteSize(sprite)) : rect;
+                if (shadow) AddShadow(sortOrder, *shadow, *image, drawn, scale, tint);
+                UiItem item = Fill(drawn, Times(image->color, tint));
                 item.cornerRadius = image->cornerRadius * scale;
                 item.softness = item.cornerRadius > 0 ? 1 : 0;
-                const bool disabledLook = button && !button->IsInteractable() && !button->disabledSprite.empty();
-                item.sprite = disabledLook ? button->disabledSprite : image->sprite;
+                item.sprite = sprite;
                 item.filled = image->type == ImageType::Filled;
                 item.fillMethod = image->fillMethod;
                 item.fillAmount = image->fillAmount();

@@ -5,7 +5,10 @@
 // Shadow on its object is drawn over its shadow. Toggles show a check box, scroll bars their
 // handle, input fields their text. What lies below a RectMask2D is clipped to it: an element
 // wholly outside is left out, one across its edge carries the clip. The control the keyboard's
-// focus is on gets a frame around it, drawn last.
+// focus is on gets a frame around it, drawn last. An image that preserves its aspect is drawn,
+// with its shadow, where its sprite fits: the collector is told the sprites' sizes.
+#include <functional>
+
 #include "engine/backend/sdl/UiDrawList.h"
 
 namespace eng {
@@ -18,6 +21,10 @@ class UiImage;
 
 class UiCollector {
 public:
+    // A sprite's size in pixels by name (zero when unknown, as for no sprite).
+    using SpriteSizes = std::function<Vec2(const std::string& sprite)>;
+    explicit UiCollector(SpriteSizes spriteSizes = {}) : spriteSizes_(std::move(spriteSizes)) {}
+
     // time: game time, for the text cursor's blink.
     const UiDrawList& Collect(double time);
 
@@ -35,12 +42,14 @@ private:
     void AddShadow(int sortOrder, const Shadow& shadow, const UiImage& image, const Rect& rect, float scale, Color tint);
     void AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint);
     void AddFocusRing();
+    Vec2 SpriteSize(const std::string& sprite) const;
     void AddInputText(int sortOrder, const InputField& field, const Rect& rect, Color tint);
     void Add(int sortOrder, UiItem item) {
         item.clip = clip_;
         sorted_.push_back({sortOrder, std::move(item)});
     }
 
+    SpriteSizes spriteSizes_;
     std::vector<Sorted> sorted_;
     UiDrawList list_;
     double time_ = 0;
