@@ -1,4 +1,8 @@
 // Sound clips as content assets: "sounds/wall.json" is a recipe, synthesised when first loaded.
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 #include "engine/audio/ClipRecipe.h"
 #include "engine/core/Assets.h"
 #include "engine/core/LoadError.h"
@@ -7,6 +11,19 @@
 namespace eng {
 
 namespace {
+
+// A clip's samples depend on its recipe alone, so a program that loads the same sounds again (the
+// simulator plays level after level, each on a fresh engine) makes each recipe's samples once.
+AudioClipData Synthesized(const ClipRecipe& recipe, const std::string& text, const std::string& name) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, AudioClipData> made;
+    const std::lock_guard lock(mutex);
+    auto [clip, added] = made.try_emplace(text);
+    if (added) clip->second = recipe.Synthesize(name);
+    AudioClipData copy = clip->second;
+    copy.name = name;
+    return copy;
+}
 
 std::shared_ptr<void> LoadClip(const std::filesystem::path& file, const std::string& path) {
     std::string error;
@@ -20,7 +37,7 @@ std::shared_ptr<void> LoadClip(const std::filesystem::path& file, const std::str
     }
     const std::string name = file.stem().string();
     return std::make_shared<AudioClipData>(ClipRecipe::synthesisedOnFirstPlay() ? recipe->Later(name)
-                                                                                  : recipe->Synthesize(name));
+                                                                                  : Synthesized(*recipe, *text, name));
 }
 
 [[maybe_unused]] const bool audioClipLoaderRegistered = Assets::RegisterLoader(typeid(AudioClipData), LoadClip);

@@ -319,3 +319,20 @@ TEST(SoundMadeOnFirstPlay, IsMadeAsItStartsAndSoundsAsAClipMadeOnLoading) {
     later.Advance(0.2f);
     EXPECT_FALSE(source.isPlaying());
 }
+
+// Each fresh engine loads its clips from the recipes it finds, even where an earlier one loaded
+// a clip of the same name or the same recipe.
+TEST(SoundLoadedAgain, IsMadeFromTheRecipeAndNamedAfterTheFile) {
+    struct Case {
+        const char* file;
+        float seconds;
+    };
+    const Case cases[] = {{"beep", 0.5f}, {"beep", 0.3f}, {"boop", 0.5f}, {"beep", 0.5f}};
+    for (const Case& c : cases) {
+        test::SceneFolder folder;
+        folder.Write(std::string("sounds/") + c.file + ".json", Tone(c.seconds));
+        const auto clip = folder.engine.assets().Load<eng::AudioClipData>(std::string("sounds/") + c.file + ".json");
+        EXPECT_EQ(clip->name, c.file);
+        EXPECT_NEAR(clip->Length(), c.seconds, 1e-4f) << c.file;
+    }
+}
