@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/io/Png.h"
@@ -150,9 +151,10 @@ int Generate(GenerateRequest request, const std::string& size, const std::string
     return 0;
 }
 
-int Check(const fs::path& content, const SolveOptions& solve) {
+int Check(const fs::path& content, const SolveOptions& solve, const std::vector<std::string>& only) {
     CheckOptions options;
     options.solve = solve;
+    options.only = only;
     options.simulatorReplay = sim::SimulatorReplayFor(content);
     const CheckReport report = CheckContent(content, options);
     std::cout << report.Text();
@@ -212,7 +214,9 @@ int main(int argc, char** argv) {
     stats->add_option("--plot", plot, "also draw the curve as a chart (.png)");
     AddBounds(*stats, options);
 
+    std::vector<std::string> checked;
     CLI::App* check = app.add_subcommand("check", "verify every catalogued level and its golden script");
+    check->add_option("names", checked, "check only these levels, e.g. 1A 11C (default: all)");
     check->add_option("--content", content, "the content folder");
     AddBounds(*check, options);
 
@@ -250,7 +254,7 @@ int main(int argc, char** argv) {
     if (*solve) return SolveLevel(input, json, options);
     if (*draw) return DrawLevel(input, withSolution, output, options);
     if (*stats) return Stats(content, plot, options);
-    if (*check) return Check(content, options);
+    if (*check) return Check(content, options, checked);
     if (*generate) return Generate(generateRequest, size, mechanics, output);
     return Record(content, request, options);
 }

@@ -2,9 +2,10 @@
 add_test(NAME levels_check COMMAND mudslide-levels check --content ${CMAKE_SOURCE_DIR}/content)
 # The developers' debug lines stay off the console unless asked for with --verbose.
 set_tests_properties(levels_check PROPERTIES FAIL_REGULAR_EXPRESSION "\\[debug\\]")
-add_test(NAME levels_check_verbose COMMAND mudslide-levels check --verbose --content ${CMAKE_SOURCE_DIR}/content)
+# levels_check above checks the whole catalogue; one named level is enough to show the lines.
+add_test(NAME levels_check_verbose COMMAND mudslide-levels check 1A --verbose --content ${CMAKE_SOURCE_DIR}/content)
 set_tests_properties(levels_check_verbose PROPERTIES
-  PASS_REGULAR_EXPRESSION "\\[debug\\] Estou salvando em: .*all [0-9]+ levels checked|all [0-9]+ levels checked.*\\[debug\\] Estou salvando em: ")
+  PASS_REGULAR_EXPRESSION "\\[debug\\] Estou salvando em: .*1A ok.*1 level checked|1A ok.*1 level checked.*\\[debug\\] Estou salvando em: ")
 add_test(NAME sim_quiet COMMAND mudslide-sim --scene "FasesOficiais - 1A" --content ${CMAKE_SOURCE_DIR}/content)
 set_tests_properties(sim_quiet PROPERTIES FAIL_REGULAR_EXPRESSION "\\[debug\\]")
 add_test(NAME sim_verbose COMMAND mudslide-sim --verbose --scene "FasesOficiais - 1A" --content ${CMAKE_SOURCE_DIR}/content)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ContentCopy.h"
 #include "LevelBoards.h"
@@ -60,7 +62,9 @@ TEST(LevelCheck, GoldenScriptsMustWinInTheFewestSwipes) {
         SCOPED_TRACE(c.script);
         test::ContentCopy content;
         ASSERT_TRUE(eng::files::WriteAtomic(content.Levels() / "1A.solution", c.script));
-        const std::string problems = ProblemsOf(CheckContent(content.Dir(), CheckOptions{}), "1A");
+        CheckOptions only1A;
+        only1A.only = {"1A"};
+        const std::string problems = ProblemsOf(CheckContent(content.Dir(), only1A), "1A");
         if (*c.problem == '\0') {
             EXPECT_EQ("", problems);
         } else {
@@ -108,6 +112,7 @@ TEST(LevelCheck, ALevelWithHardOnlyObjectsMustBeWonInHardMode) {
         }
         std::vector<std::string> hardPlays;
         CheckOptions options;
+        options.only = {"1A", "11B"};
         options.simulatorReplay = [&](const CatalogueEntry& level, const std::string& script, PlayMode mode) {
             const bool hard = mode == PlayMode::Hard;
             if (hard) hardPlays.push_back(level.name + ": " + script);
@@ -123,6 +128,31 @@ TEST(LevelCheck, ALevelWithHardOnlyObjectsMustBeWonInHardMode) {
         EXPECT_EQ(played, c.hardScript);
         EXPECT_EQ(std::find(hardPlays.begin(), hardPlays.end(), "1A: D R U L"), hardPlays.end())
             << "a level with nothing of hard mode and no hard-mode script is not played in hard mode";
+    }
+}
+
+// A designer checks the levels being worked on by name; a name the catalogue lacks is an error,
+// not a check that passes by checking nothing.
+TEST(LevelCheck, ChecksOnlyTheLevelsNamed) {
+    struct Case {
+        std::vector<std::string> only;
+        std::vector<std::string> checked;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {{"1B"}, {"1B"}, {}},
+        {{"11B", "1A"}, {"1A", "11B"}, {}},
+        {{"1A", "9Z"}, {"1A"}, {"no level 9Z in the catalogue"}},
+    };
+    for (const Case& c : cases) {
+        CheckOptions options;
+        options.only = c.only;
+        const CheckReport report = CheckContent(test::ContentDir(), options);
+        std::vector<std::string> checked;
+        for (const LevelVerdict& level : report.levels) checked.push_back(level.name);
+        EXPECT_EQ(c.checked, checked);
+        EXPECT_EQ(c.problems, report.problems);
+        EXPECT_EQ(c.problems.empty(), report.Ok()) << report.Text();
     }
 }
 

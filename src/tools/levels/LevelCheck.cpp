@@ -192,7 +192,8 @@ std::string CheckReport::Text() const {
             text += "  " + problem + "\n";
         }
     }
-    return text + (Ok() ? "all " : "") + std::to_string(levels.size()) + " levels checked" +
+    const std::string count = levels.size() == 1 ? "1 level" : std::to_string(levels.size()) + " levels";
+    return text + (Ok() && levels.size() != 1 ? "all " : "") + count + " checked" +
            (Ok() ? "" : ", with errors") + "\n";
 }
 
@@ -208,8 +209,15 @@ CheckReport CheckContent(const std::filesystem::path& contentDir, const CheckOpt
     for (const std::string& image : UncataloguedImages(levelsDir, *entries)) {
         report.problems.push_back(image + " is not in the catalogue");
     }
+    for (const std::string& name : options.only) {
+        if (std::none_of(entries->begin(), entries->end(), [&](const CatalogueEntry& e) { return e.name == name; })) {
+            report.problems.push_back("no level " + name + " in the catalogue");
+        }
+    }
     for (const CatalogueEntry& entry : *entries) {
-        report.levels.push_back(LevelChecker(levelsDir, entry, options).Run());
+        if (options.only.empty() || std::ranges::find(options.only, entry.name) != options.only.end()) {
+            report.levels.push_back(LevelChecker(levelsDir, entry, options).Run());
+        }
     }
     return report;
 }

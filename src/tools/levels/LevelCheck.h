@@ -1,6 +1,6 @@
 #pragma once
 // `mudslide-levels check`: every level of the catalogue still is what the catalogue says, can be
-// won, and its golden script wins it in (nearly) the fewest swipes.
+// won, and its golden script wins it in (nearly) the fewest swipes; or only the levels named.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +32,8 @@ struct CheckOptions {
     // When set, every golden script is also played by the simulator, and every hard-mode script in
     // hard mode; the solver's model alone judges the golden scripts otherwise.
     SimulatorReplay simulatorReplay;
+    // The names of the levels to check ("1A"); every catalogued level when empty.
+    std::vector<std::string> only;
 };
 
 struct LevelVerdict {
