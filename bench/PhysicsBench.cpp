@@ -6,9 +6,12 @@
 // cost follows what moves, not the size of the board.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <ctime>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
@@ -228,7 +231,23 @@ void BoardFrameBox2D(benchmark::State& state) {
 }
 BENCHMARK(BoardFrameBox2D)->Unit(benchmark::kMicrosecond);
 
-// Both boards, a second of play each in turn, so that both see the same machine state.
+// The processor time this thread has used: a turn that the machine hands to another program
+// for a while is not charged for it.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Both boards in turns, so that both see the same machine state (clock speed, other programs'
+// load), and both treated alike: each turn opens with a few untimed frames, since the first frame
+// after a switch pays about 2 us to fetch its data back, then ten seconds of play are timed as
+// one batch, on this thread's processor time, so that neither a clock read nor a spell with
+// another program on the core is charged to the frames. The figure is the median of the turns'
+// ratios: one disturbed turn cannot sway it. Ours still runs slower here than in BoardFrame/64:
+// Box2D's board, many times larger, pushes ours out of the second-level cache on every turn, and
+// ours, doing little work per frame, waits on memory for a larger part of it. That is the frame
+// as a game sees it, so this is the figure the table takes.
 void BoardFrameSpeedupOverBox2D(benchmark::State& state) {
     OurBoard ours;
     Box2DBoard theirs;
@@ -236,23 +255,27 @@ void BoardFrameSpeedupOverBox2D(benchmark::State& state) {
         ours.Frame();
         theirs.Frame();
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration oursTime{}, theirsTime{};
-    constexpr int Frames = 60;
+    constexpr int RefillFrames = 30, TimedFrames = 600;
+    auto timeTurn = [](auto& board) {
+        for (int i = 0; i < RefillFrames; ++i) board.Frame();
+        const double start = ThreadSeconds();
+        for (int i = 0; i < TimedFrames; ++i) board.Frame();
+        return (ThreadSeconds() - start) * 1e6 / TimedFrames;
+    };
+    std::vector<double> ratios;
+    double oursUs = 0, theirsUs = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        for (int i = 0; i < Frames; ++i) ours.Frame();
-        const auto middle = Clock::now();
-        for (int i = 0; i < Frames; ++i) theirs.Frame();
-        theirsTime += Clock::now() - middle;
-        oursTime += middle - start;
+        const double oursTurn = timeTurn(ours);
+        const double theirsTurn = timeTurn(theirs);
+        oursUs += oursTurn;
+        theirsUs += theirsTurn;
+        ratios.push_back(theirsTurn / oursTurn);
     }
-    const double frames = static_cast<double>(state.iterations()) * Frames;
-    const double oursUs = std::chrono::duration<double, std::micro>(oursTime).count() / frames;
-    const double theirsUs = std::chrono::duration<double, std::micro>(theirsTime).count() / frames;
-    state.counters["ours_us_per_frame"] = oursUs;
-    state.counters["box2d_us_per_frame"] = theirsUs;
-    state.counters["speedup"] = theirsUs / oursUs;
+    const auto turns = static_cast<double>(state.iterations());
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["ours_us_per_frame"] = oursUs / turns;
+    state.counters["box2d_us_per_frame"] = theirsUs / turns;
+    state.counters["speedup"] = ratios[ratios.size() / 2];
 }
 BENCHMARK(BoardFrameSpeedupOverBox2D)->Unit(benchmark::kMillisecond);
 
