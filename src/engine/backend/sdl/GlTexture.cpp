@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/backend/sdl/MipChain.h"
+
 namespace eng {
 
 GlTexture::GlTexture(int width, int height, const Rgba* pixels, TextureFilter filter)
@@ -15,7 +17,10 @@ GlTexture::GlTexture(int width, int height, const Rgba* pixels, TextureFilter fi
     GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
     if (filter == TextureFilter::Mipmapped) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        int level = 0;
+        for (const Image& below : MipChain::Below(pixels, width, height))
+            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, below.width, below.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         below.pixels.data());
         minify = GL_LINEAR_MIPMAP_LINEAR;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
