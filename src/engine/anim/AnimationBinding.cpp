@@ -9,17 +9,15 @@ namespace eng {
 
 namespace {
 
-bool Accepts(ArgKind kind, const Json& arg) {
-    switch (kind) {
-    case ArgKind::None: return arg.is_null();
-    case ArgKind::Bool: return arg.is_boolean();
-    case ArgKind::Int: return arg.is_number_integer();
-    case ArgKind::Float: return arg.is_number();
-    case ArgKind::String:
-    case ArgKind::Object:
-    case ArgKind::Asset: return arg.is_string();
-    }
-    return false;
+// The kinds of operation an event's argument can reach, the closest first: a text names a
+// text, an object below the animated one, or an asset.
+std::vector<ArgKind> KindsFor(const Json& arg) {
+    if (arg.is_null()) return {ArgKind::None};
+    if (arg.is_boolean()) return {ArgKind::Bool};
+    if (arg.is_number_integer()) return {ArgKind::Int, ArgKind::Float};
+    if (arg.is_number()) return {ArgKind::Float};
+    if (arg.is_string()) return {ArgKind::String, ArgKind::Object, ArgKind::Asset};
+    return {};
 }
 
 GameObject* Below(GameObject& object, const std::string& path) {
@@ -79,10 +77,10 @@ public:
         const OpInfo* named = nullptr;
         for (auto& c : object_.components()) {
             const TypeInfo* type = Registry::Find(typeid(*c));
-            const OpInfo* op = type ? type->FindOp(event.call) : nullptr;
-            if (!op) continue;
-            if (Accepts(op->arg, *event.arg)) return MakeCall(type->self(*c), *op, *event.arg);
-            if (!named) named = op;
+            if (!type) continue;
+            for (ArgKind kind : KindsFor(*event.arg))
+                if (const OpInfo* op = type->FindOp(event.call, kind)) return MakeCall(type->self(*c), *op, *event.arg);
+            if (!named) named = type->FindOp(event.call);
         }
         const std::string at = ctx_.key;
         ctx_.key = at + ".call";

@@ -41,6 +41,12 @@ const OpInfo* TypeInfo::FindOp(std::string_view op) const {
     return nullptr;
 }
 
+const OpInfo* TypeInfo::FindOp(std::string_view op, ArgKind arg) const {
+    for (auto& o : ops)
+        if (o.name == op && o.arg == arg) return &o;
+    return nullptr;
+}
+
 const TypeInfo* Registry::Find(std::string_view name) {
     auto& t = tables();
     auto it = t.byName.find(name);

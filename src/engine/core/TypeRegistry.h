@@ -76,7 +76,10 @@ struct TypeInfo {
     std::function<void(Component&)> prepare;
 
     const FieldInfo* FindField(std::string_view field) const;
+    // A type may hold operations of one name that differ by their argument: the first of the
+    // name, or the one of the name taking that kind of argument.
     const OpInfo* FindOp(std::string_view op) const;
+    const OpInfo* FindOp(std::string_view op, ArgKind arg) const;
 };
 
 class Registry {

@@ -27,6 +27,26 @@ std::string Takes(const OpInfo& op) {
     return "'" + op.name + "' takes a" + (op.arg == ArgKind::Int ? "n " : " ") + ArgKindName(op.arg) + " argument";
 }
 
+// The kinds of operation an argument as a binding gives it can reach, the closest first.
+std::vector<ArgKind> KindsFor(const Json& arg) {
+    if (arg.is_boolean()) return {ArgKind::Bool};
+    if (arg.is_number_integer()) return {ArgKind::Int, ArgKind::Float};
+    if (arg.is_number()) return {ArgKind::Float};
+    if (arg.is_string()) return {ArgKind::String};
+    if (Accepts(ArgKind::Object, arg)) return {ArgKind::Object};
+    if (Accepts(ArgKind::Asset, arg)) return {ArgKind::Asset};
+    return {};
+}
+
+// Of the operations of one name, the one the binding's own argument fits; with none given, the
+// plain one, else the one taking what the control passes. Null when none fits.
+const OpInfo* Overload(const TypeInfo& type, const std::string& call, const Json& entry, ArgKind passed) {
+    const std::vector<ArgKind> kinds = entry.contains("arg") ? KindsFor(entry["arg"]) : std::vector{ArgKind::None, passed};
+    for (ArgKind kind : kinds)
+        if (const OpInfo* op = type.FindOp(call, kind)) return op;
+    return nullptr;
+}
+
 std::string RequiredText(const Json& entry, const char* key, LoadContext& ctx) {
     if (!entry.contains(key) || !entry[key].is_string()) ctx.Fail(std::string("expected \"") + key + "\": a name");
     return entry[key].get<std::string>();
@@ -84,7 +104,8 @@ void Binding::Load(const Json& entry, LoadContext& ctx, ArgKind passed) {
     if (!type_ || type_->isRecord) ctx.Fail("unknown component type '" + typeName + "'");
     ctx.key = at + ".call";
     const std::string call = RequiredText(entry, "call", ctx);
-    op_ = type_->FindOp(call);
+    op_ = Overload(*type_, call, entry, passed);
+    if (!op_) op_ = type_->FindOp(call); // to say what it takes
     if (!op_) ctx.Fail(typeName + " has no operation '" + call + "'");
     ctx.key = at + ".arg";
     if (entry.contains("arg"))

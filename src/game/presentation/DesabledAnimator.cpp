@@ -19,7 +19,8 @@ MUD_COMPONENT(DesabledAnimator) {
         .Op("DesabledObject", &DesabledAnimator::DesabledObject)
         .Op("ReloadSettingsLanguage", &DesabledAnimator::ReloadSettingsLanguage)
         .Op("DesabledAnim", &DesabledAnimator::DesabledAnim)
-        .Op("ActiveAnim", &DesabledAnimator::ActiveAnim)
+        .Op("ActiveAnim", static_cast<void (DesabledAnimator::*)()>(&DesabledAnimator::ActiveAnim))
+        .Op("ActiveAnim", static_cast<void (DesabledAnimator::*)(bool)>(&DesabledAnimator::ActiveAnim))
         .Op("WinIenumAnimTextCoins", &DesabledAnimator::WinIenumAnimTextCoins)
         .Op("DeathActiveButtons", &DesabledAnimator::DeathActiveButtons)
         .Op("ActiveTime", &DesabledAnimator::ActiveTime)
@@ -59,6 +60,8 @@ void DesabledAnimator::ReloadSettingsLanguage() {
 void DesabledAnimator::DesabledAnim() { Switch(myAnim, false); }
 
 void DesabledAnimator::ActiveAnim() { Switch(myAnim, true); }
+
+void DesabledAnimator::ActiveAnim(bool active) { Switch(myAnim, active); }
 
 void DesabledAnimator::WinIenumAnimTextCoins() {
     if (board::GameManager* manager = board::GameManager::instance.Get()) manager->DoubleCoinsAnim();

@@ -23,6 +23,7 @@ public:
     void ReloadSettingsLanguage();
     void DesabledAnim();
     void ActiveAnim();
+    void ActiveAnim(bool active);
     void WinIenumAnimTextCoins();
     void DeathActiveButtons();
     void ActiveTime();

@@ -35,7 +35,13 @@ MUD_COMPONENT(AnimProbe) {
         .Op("TakeFloat", &AnimProbe::TakeFloat)
         .Op("TakeText", &AnimProbe::TakeText)
         .Op("TakeObject", &AnimProbe::TakeObject)
-        .Op("TakeController", &AnimProbe::TakeController);
+        .Op("TakeController", &AnimProbe::TakeController)
+        // One name for several operations that differ by their argument.
+        .Op("Take", &AnimProbe::TakeFloat)
+        .Op("Take", &AnimProbe::TakeObject)
+        .Op("Take", &AnimProbe::TakeFlag)
+        .Op("Take", &AnimProbe::Ping)
+        .Op("Take", &AnimProbe::TakeInt);
 }
 MUD_COMPONENT(AnimColorProbe) {}
 MUD_COMPONENT(AnimPhaseProbe) {}

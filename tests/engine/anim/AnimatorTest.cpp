@@ -250,6 +250,23 @@ TEST_F(AnimatorEvents, EachEventCallsItsOperationOnceWithItsArgument) {
     EXPECT_EQ(probe.controller, engine.assets().Load<eng::AnimatorController>("anims/other.controller.json"));
 }
 
+TEST_F(AnimatorEvents, AnEventReachesTheOverloadItsArgumentFits) {
+    WriteOneStateController(R"({"length": 1, "events": [
+        {"time": 0, "call": "Take"},
+        {"time": 0.1, "call": "Take", "arg": false},
+        {"time": 0.2, "call": "Take", "arg": 4},
+        {"time": 0.3, "call": "Take", "arg": 1.5},
+        {"time": 0.4, "call": "Take", "arg": "Panel"}]})");
+    GameObject& hud = engine.CreateObject("Hud");
+    engine.CreateObject("Panel", &hud.transform());
+    auto& probe = hud.AddComponent<AnimProbe>();
+    Animate(hud);
+
+    Advance(2);
+
+    EXPECT_EQ(probe.calls, (Calls{"Ping", "TakeFlag false", "TakeInt 4", "TakeFloat 1.5", "TakeObject Panel"}));
+}
+
 TEST_F(AnimatorEvents, ALoopingClipCallsItsEventsOnEveryPass) {
     struct Case {
         const char* clip;

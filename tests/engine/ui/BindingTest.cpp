@@ -78,6 +78,7 @@ TEST(Binding, ContentErrorsNameTheFileTheObjectAndTheKey) {
         {ButtonCalling(ProbeCall("Count", 2.5)), "Button.onClick.arg", "'Count' takes an int argument"},
         {ButtonCalling(ProbeCall("Flag", 1)), "Button.onClick.arg", "'Flag' takes a bool argument"},
         {ButtonCalling(ProbeCall("Ping", 1)), "Button.onClick.arg", "'Ping' takes no argument"},
+        {ButtonCalling(ProbeCall("Any", "text")), "Button.onClick.arg", "'Any' takes"},
         {ButtonCalling(ProbeCall("Count")), "Button.onClick.arg", "'Count' takes an int argument"},
         {ButtonCalling(ProbeCall("Point", "Other")), "Button.onClick.arg", "takes an object argument"},
         {ButtonCalling(ProbeCall("Point", {{"object", "Nobody"}})), "Button.onClick.arg", "no object at 'Nobody'"},
@@ -104,6 +105,18 @@ TEST(Binding, ControlsHandTheirValueToBindingsWithoutAnArgumentOfTheirOwn) {
     folder.LoadText(SceneWith({{"Toggle", {{"onValueChanged", {ProbeCall("Flag"), ProbeCall("Flag", true), ProbeCall("Ping")}}}}}));
     folder.Get<eng::Toggle>("Canvas/bt").SetIsOn(false);
     EXPECT_EQ(folder.Get<Probe>("Target").calls, (std::vector<std::string>{"Flag false", "Flag true", "Ping"}));
+}
+
+TEST(Binding, AnOperationNameHeldByOverloadsReachesTheOneItsArgumentFits) {
+    test::SceneFolder folder;
+    folder.LoadText(SceneWith({{"Button", {{"onClick", {ProbeCall("Any"), ProbeCall("Any", true), ProbeCall("Any", 3), ProbeCall("Any", 0.5)}}}},
+                               {"Toggle", {{"onValueChanged", {ProbeCall("Any"), ProbeCall("Any", 7)}}}}}));
+    eng::InvokeAll(folder.Get<eng::Button>("Canvas/bt").onClick);
+    EXPECT_EQ(folder.Get<Probe>("Target").calls, (std::vector<std::string>{"Ping", "Flag true", "Count 3", "Level 0.5"}));
+    folder.Get<Probe>("Target").calls.clear();
+    folder.Get<eng::Toggle>("Canvas/bt").SetIsOn(false);
+    EXPECT_EQ(folder.Get<Probe>("Target").calls, (std::vector<std::string>{"Ping", "Count 7"}))
+        << "no argument picks the plain one, though the toggle passes a bool";
 }
 
 TEST(Binding, DestroyedTargetsAndObjectArgumentsReadAsGone) {

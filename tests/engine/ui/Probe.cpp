@@ -23,5 +23,11 @@ MUD_COMPONENT_NAMED(Probe, "TestProbe") {
         .Op("Level", &Probe::Level)
         .Op("Say", &Probe::Say)
         .Op("Point", &Probe::Point)
-        .Op("Sound", &Probe::Sound);
+        .Op("Sound", &Probe::Sound)
+        // One name for several operations that differ by their argument (the float one first,
+        // so that a whole number shows it reaches the int one all the same).
+        .Op("Any", &Probe::Level)
+        .Op("Any", &Probe::Flag)
+        .Op("Any", &Probe::Ping)
+        .Op("Any", &Probe::Count);
 }
