@@ -91,17 +91,21 @@ TEST_F(KeyboardFocus, VisitsEveryScreensControlsInScreenOrder) {
     Tap("Canvas/PausePanel/Panel/btSettings");
     Wait(1);
     EXPECT_EQ(Order(), (Names{"Sound/goSfxEnabledOn", "Vibration/goVibrationEnabledOn", "Shadows/goBaterryOn",
-                              "Strip/btLanguage1", "Strip/btLanguage2", "Language/btRightScroll", "Language/scrollBar", "Difficulty/btNormal",
+                              "Strip/btLanguage1", "Strip/btLanguage2", "Strip/btLanguage3", "Strip/btLanguage4",
+                              "Strip/btLanguage5", "Language/btRightScroll", "Language/scrollBar", "Difficulty/btNormal",
                               "Difficulty/btHard", "Social/imSmFacebook", "Social/imSmInstagran", "Social/imSmTwitter",
                               "Social/imSmRateUs", "Box/btClose"}))
-        << "the settings";
+        << "the settings, with the languages scrolled out of view";
     Tap("Canvas/Settings/Panel/Box/btClose");
     Tap("Canvas/PausePanel/Panel/btResume");
     Tap("Canvas/HUD/btShop");
     Wait(1);
-    EXPECT_EQ(Order(), (Names{"Box/btMoveScrollLeft", "Content/Card1", "Content/Card2", "Box/btMoveScrollRight",
-                              "Box/scrollMySkins", "Box/btClose"}))
-        << "the shop";
+    EXPECT_EQ(Order(), (Names{"Box/btMoveScrollLeft", "Content/Card1", "Content/Card2", "Content/Card3",
+                              "Content/Card4", "Content/Card5", "Content/Card6", "Content/Card7", "Content/Card8",
+                              "Content/Card9", "Content/Card10", "Content/Card11", "Content/Card12", "Content/Card13",
+                              "Content/Card14", "Content/Card15", "Box/btMoveScrollRight", "Box/scrollMySkins",
+                              "Box/btClose"}))
+        << "the shop, every skin of its strip";
     runner.QueueKey(eng::Key::Escape);
     runner.RunFrame();
     EXPECT_EQ(Order(), (Names{"Panel/btYes", "Panel/btNo"})) << "the popup that asks before leaving the game";
@@ -160,6 +164,30 @@ TEST_F(KeyboardFocus, TheArrowsSlideAFocusedCarousel) {
     EXPECT_FLOAT_EQ(bar->value(), first + bar->size()) << "from one character to the next";
     EXPECT_TRUE(focus.Slide(true, -1));
     EXPECT_FLOAT_EQ(bar->value(), first);
+}
+
+// The shop's strip shows a few skins at a time: the focus moving on to one out of view scrolls the
+// strip to it, so that it shows whole and can be pressed.
+TEST_F(KeyboardFocus, MovingOntoASkinOutOfViewScrollsTheShopToIt) {
+    eng::KeyboardFocus& focus = eng::UiSystem::Get().keyboardFocus();
+    Open("FasesOficiais - 1A");
+    Play("D");
+    Tap("Canvas/HUD/btShop");
+    Wait(1);
+    eng::GameObject& last = *runner.engine().Find("Canvas/Shop/Panel/Box/Cards/Content/Card15");
+    const eng::Rect window = runner.engine().Find("Canvas/Shop/Panel/Box/Cards")->GetComponent<eng::RectTransform>()->screenRect();
+    const auto shown = [&] {
+        const eng::Rect card = last.GetComponent<eng::RectTransform>()->screenRect();
+        return card.min.x >= window.min.x - 0.5f && card.max().x <= window.max().x + 0.5f;
+    };
+    EXPECT_FALSE(shown()) << "the last skin starts out of view";
+    for (int move = 0; move < 20 && (!focus.shownControl() || &focus.shownControl()->gameObject() != &last); ++move)
+        focus.Move(1);
+    ASSERT_NE(focus.shownControl(), nullptr);
+    EXPECT_EQ(ShortPath(*focus.shownControl()), "Content/Card15");
+    runner.RunFrame();
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(eng::UiSystem::Get().Tap(last)) << "in view, it takes a press";
 }
 
 // Escape presses the screen's own way back where it has one: the level list and the skins go back

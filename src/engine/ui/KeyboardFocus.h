@@ -2,8 +2,10 @@
 // The focus that the keyboard and game controllers move between a screen's controls, so that
 // every screen can be used without a pointer. The controls it visits are those a pointer could
 // press right now: interactable, on a shown canvas, and the topmost control at their own centre
-// (so a popup's backdrop keeps the controls behind it out of reach, and a list scrolls its hidden
-// entries out of the order). They come in screen order: rows from the top, each from the left.
+// (so a popup's backdrop keeps the controls behind it out of reach). They come in screen order:
+// rows from the top, each from the left. The controls of a scroll view's content count as they
+// would once scrolled into view, and come where the view is, a window's width (a page) at a time;
+// the focus moving to one scrolls the view just enough to show it.
 // A focused scroll bar is slid along its own axis by the arrows of that axis.
 // The focus shows (the window draws a highlight) from the first move until the pointer is used.
 #include <vector>

@@ -30,4 +30,44 @@ void ScrollRect::Place() {
     moved->SetAnchoredPosition(position);
 }
 
+ScrollRect* ScrollRect::Holding(const GameObject& object) {
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        auto* list = t->gameObject().GetComponent<ScrollRect>();
+        const RectTransform* held = list ? list->content.Get() : nullptr;
+        if (held && list->isActiveAndEnabled() && object.transform().IsChildOf(held->transform())) return list;
+    }
+    return nullptr;
+}
+
+Rect ScrollRect::windowRect() const {
+    const auto* window = GetComponent<RectTransform>();
+    return window ? window->screenRect() : Rect{};
+}
+
+float ScrollRect::Beyond() const {
+    const RectTransform* moved = content.Get();
+    if (!moved || !horizontalScrollbar.Get()) return 0;
+    return std::max(moved->screenRect().size.x - windowRect().size.x, 0.0f);
+}
+
+float ScrollRect::ShiftToShow(const Rect& rect) const {
+    const RectTransform* moved = content.Get();
+    if (!moved) return 0;
+    const Rect window = windowRect();
+    float shift = 0;
+    if (rect.max().x > window.max().x) shift = window.max().x - rect.max().x;
+    if (rect.min.x + shift < window.min.x) shift = window.min.x - rect.min.x;
+    const float slid = moved->screenRect().min.x - window.min.x;
+    return std::clamp(slid + shift, -Beyond(), 0.0f) - slid;
+}
+
+void ScrollRect::ScrollToShow(const Rect& rect) {
+    const float beyond = Beyond();
+    const float shift = ShiftToShow(rect);
+    if (beyond <= 0 || shift == 0) return;
+    const float slid = content.Get()->screenRect().min.x - windowRect().min.x;
+    horizontalScrollbar.Get()->SetValue(-(slid + shift) / beyond);
+    Place();
+}
+
 } // namespace eng

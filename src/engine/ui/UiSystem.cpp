@@ -29,24 +29,29 @@ struct Hit {
 
 // Depth first in hierarchy order, so that of two targets with the same sort order the later one,
 // drawn on top, wins.
-// A mask's descendants take the pointer only inside it.
-void FindTopmost(GameObject& object, const Canvas* canvas, Vec2 point, const std::optional<Rect>& clip, Hit& best) {
+// A mask's descendants take the pointer only inside it. A solid object counts as a target all over.
+void FindTopmost(GameObject& object, const Canvas* canvas, Vec2 point, const std::optional<Rect>& clip, Hit& best,
+                 const GameObject* solid = nullptr) {
     if (!object.activeInHierarchy() || (clip && !clip->Contains(point))) return;
     if (const auto* own = object.GetComponent<Canvas>()) canvas = own->enabled() ? own : nullptr;
     const auto* rect = object.GetComponent<RectTransform>();
-    if (canvas && rect && IsRaycastTarget(object) && rect->screenRect().Contains(point) &&
+    if (canvas && rect && (&object == solid || IsRaycastTarget(object)) && rect->screenRect().Contains(point) &&
         (!best.element || canvas->sortOrder >= best.sortOrder))
         best = {&object, canvas->sortOrder};
     const std::optional<Rect> below = canvas ? RectMask2D::ClipBelow(object, clip) : clip;
-    for (Transform* child : object.transform().children()) FindTopmost(child->gameObject(), canvas, point, below, best);
+    for (Transform* child : object.transform().children())
+        FindTopmost(child->gameObject(), canvas, point, below, best, solid);
+}
+
+// The switched-on canvas the object is drawn on, if any.
+const Canvas* CanvasOf(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->enabled() ? canvas : nullptr;
+    return nullptr;
 }
 
 // Drawn at all: on a switched-on canvas (the nearest one at or above it).
-bool Shown(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas->enabled();
-    return false;
-}
+bool Shown(const GameObject& object) { return CanvasOf(object) != nullptr; }
 
 // Wholly outside the masks above it: slid out of view, out of the pointer's reach.
 bool MaskedAway(const GameObject& object) {
@@ -76,6 +81,18 @@ GameObject* UiSystem::ElementAt(Vec2 point) const {
 }
 
 Selectable* UiSystem::ControlAt(Vec2 point) const { return ControlOf(ElementAt(point)); }
+
+Selectable* UiSystem::ControlAt(Vec2 point, GameObject& within) const {
+    Hit best;
+    if (const Canvas* canvas = CanvasOf(within)) FindTopmost(within, canvas, point, std::nullopt, best);
+    return ControlOf(best.element);
+}
+
+bool UiSystem::InFront(GameObject& object, Vec2 point) const {
+    Hit best;
+    for (GameObject* root : Engine::Get().roots()) FindTopmost(*root, nullptr, point, std::nullopt, best, &object);
+    return best.element && best.element->transform().IsChildOf(object.transform());
+}
 
 bool UiSystem::PointerDown(Vec2 point) {
     Release(false);

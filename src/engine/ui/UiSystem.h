@@ -33,6 +33,11 @@ public:
     GameObject* ElementAt(Vec2 point) const;
     // The control a press at the point would go to (interactable or not), if any.
     Selectable* ControlAt(Vec2 point) const;
+    // The same among an object and what lies below it, as if no mask above it clipped them.
+    Selectable* ControlAt(Vec2 point, GameObject& within) const;
+    // Whether the object, taken as a target all over its rectangle, or something below it would
+    // take a press at the point: nothing drawn over it is there.
+    bool InFront(GameObject& object, Vec2 point) const;
     // The focus of the keyboard and controllers; a pointer press hides it.
     KeyboardFocus& keyboardFocus() { return keyboardFocus_; }
     Selectable* pressed() const { return pressed_.Get(); }

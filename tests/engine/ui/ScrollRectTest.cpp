@@ -5,8 +5,10 @@
 #include "Probe.h"
 #include "SceneFolder.h"
 #include "UiLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -87,6 +89,47 @@ TEST_F(Strip, ATapMissesAControlWhollyOutOfView) {
     EXPECT_TRUE(eng::UiSystem::Get().Tap(folder.Object("Canvas/window/strip/a")));
     Scroll(0.5f);
     EXPECT_TRUE(eng::UiSystem::Get().Tap(folder.Object("Canvas/window/strip/b")));
+}
+
+// The keyboard reaches the whole strip: each move onto a card out of view slides the strip just
+// far enough to show it, the bar with it, and a card in view stays where it is.
+TEST_F(Strip, TheFocusScrollsTheStripJustEnoughToShowItsControl) {
+    Scroll(0);
+    std::vector<std::string> order;
+    for (const eng::Selectable* control : eng::KeyboardFocus::Order()) order.push_back(control->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "bar"}));
+
+    eng::KeyboardFocus& focus = eng::UiSystem::Get().keyboardFocus();
+    const struct {
+        int step;
+        const char* focused;
+        float stripX;
+    } moves[] = {{1, "a", 0}, {1, "b", -100}, {1, "c", -300}, {1, "bar", -300}, {-1, "c", -300}, {-1, "b", -200},
+                 {-1, "a", 0}};
+    for (const auto& move : moves) {
+        focus.Move(move.step);
+        ASSERT_NE(focus.shownControl(), nullptr) << move.focused;
+        EXPECT_EQ(focus.shownControl()->name(), move.focused);
+        folder.engine.Frame(1.0f / 60);
+        EXPECT_FLOAT_EQ(folder.Get<eng::RectTransform>("Canvas/window/strip").anchoredPosition().x, move.stripX)
+            << move.focused;
+    }
+    focus.Move(1);
+    EXPECT_TRUE(focus.Press()) << "a control scrolled into view can be pressed";
+    EXPECT_EQ(folder.Get<test::Probe>("Target").calls, std::vector<std::string>{"Say b"});
+}
+
+// A popup over the window keeps the strip's cards out of reach, those out of view too.
+TEST_F(Strip, ACoveredWindowKeepsItsControlsOutOfTheFocus) {
+    eng::GameObject& popup = folder.engine.CreateObject("Popup");
+    popup.AddComponent<eng::Canvas>().sortOrder = 1;
+    popup.AddComponent<eng::RectTransform>();
+    auto& backdrop = folder.engine.CreateObject("backdrop", &popup.transform());
+    backdrop.AddComponent<eng::RectTransform>().sizeDelta = {400, 120};
+    backdrop.AddComponent<eng::UiImage>();
+    std::vector<std::string> order;
+    for (const eng::Selectable* control : eng::KeyboardFocus::Order()) order.push_back(control->name());
+    EXPECT_EQ(order, std::vector<std::string>{"bar"});
 }
 
 } // namespace
