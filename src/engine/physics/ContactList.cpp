@@ -40,14 +40,14 @@ bool ContactList::HearsStay(const Collider& receiver) {
 }
 
 bool ContactList::Before(const Pair& x, const Pair& y) {
-    return std::tie(x.a->order_, x.b->order_) < std::tie(y.a->order_, y.b->order_);
+    return std::tie(x.aOrder, x.bOrder) < std::tie(y.aOrder, y.bOrder);
 }
 
 void ContactList::Add(Collider& a, Collider& b, bool trigger, const Vec3& normal) {
     if (a.order_ < b.order_)
-        now_.push_back({&a, &b, trigger, normal});
+        now_.push_back({&a, &b, a.order_, b.order_, trigger, normal});
     else
-        now_.push_back({&b, &a, trigger, -normal});
+        now_.push_back({&b, &a, b.order_, a.order_, trigger, -normal});
 }
 
 void ContactList::EndStep() {

@@ -31,6 +31,7 @@ private:
     struct Pair {
         Collider* a; // the one created first
         Collider* b;
+        uint64_t aOrder, bOrder; // kept here, so that comparing pairs reads no collider
         bool trigger;
         Vec3 normal;
     };

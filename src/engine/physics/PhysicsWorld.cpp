@@ -287,9 +287,12 @@ Vec3 PhysicsWorld::Sweep(Rigidbody& body, Vec3 motion) {
             ForEachNear(reach, [&](uint32_t index) {
                 const Proxy& other = proxies_[index];
                 const Collider& theirs = *other.collider;
-                if (theirs.isTrigger_ || theirs.body_ == &body || !Meet(mine, theirs)) return;
+                if (theirs.isTrigger_ || theirs.body_ == &body) return;
+                // Most solids near the path are not in its way; their layers are looked up only
+                // for those that are.
                 const auto hit = shape.box.Sweep(motion, other.box, ContactOffset);
-                if (!hit || (first && (hit->t > first->t || (hit->t == first->t && theirs.order_ > firstOrder)))) return;
+                if (!hit || !Meet(mine, theirs)) return;
+                if (first && (hit->t > first->t || (hit->t == first->t && theirs.order_ > firstOrder))) return;
                 first = hit;
                 firstOrder = theirs.order_;
                 const int k = hit->axis;
@@ -339,14 +342,16 @@ void PhysicsWorld::FindContacts() {
 void PhysicsWorld::Consider(uint32_t a, uint32_t b) {
     const Proxy& pa = proxies_[a];
     const Proxy& pb = proxies_[b];
+    // Most pairs the broad phase offers are only near each other: the boxes part them before the
+    // colliders are looked at. No contact of either kind survives a gap wider than the margin.
+    const float depth = Least(pa.box.Overlap(pb.box));
+    if (depth < -ContactOffset) return;
     Collider& ca = *pa.collider;
     Collider& cb = *pb.collider;
     if ((ca.body_ && ca.body_ == cb.body_) || !Meet(ca, cb)) return;
     const bool trigger = ca.isTrigger_ || cb.isTrigger_;
     const bool messages = trigger ? ca.body_ || cb.body_ : IsDynamic(ca.body_) || IsDynamic(cb.body_);
-    if (!messages) return;
-    const float depth = Least(pa.box.Overlap(pb.box));
-    if (trigger ? depth <= ContactOffset : depth < -ContactOffset) return;
+    if (!messages || (trigger && depth <= ContactOffset)) return;
     contacts_.Add(ca, cb, trigger, pa.box.NormalFrom(pb.box));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/SpatialGrid.h"
 
 #include <bit>
+#include <limits>
 
 namespace eng {
 
@@ -18,16 +19,50 @@ SpatialGrid::Span SpatialGrid::SpanOf(const Aabb& box) {
     return span;
 }
 
-std::vector<uint32_t>& SpatialGrid::ListFor(uint64_t key) {
+std::vector<uint32_t>& SpatialGrid::ListFor(int x, int z) {
     if ((lists_.size() + 1) * 2 > slots_.size()) Grow();
+    const uint64_t key = Key(x, z);
     const size_t mask = slots_.size() - 1;
     size_t i = Home(key);
     while (slots_[i].list != NoList && slots_[i].key != key) i = (i + 1) & mask;
     if (slots_[i].list == NoList) {
         slots_[i] = {key, static_cast<uint32_t>(lists_.size())};
         lists_.emplace_back();
+        NoteCell(x, z, slots_[i].list);
     }
     return lists_[slots_[i].list];
+}
+
+void SpatialGrid::NoteCell(int x, int z, uint32_t list) {
+    if (empty_) {
+        minX_ = maxX_ = x, minZ_ = maxZ_ = z;
+        empty_ = false;
+    }
+    minX_ = std::min(minX_, x), minZ_ = std::min(minZ_, z);
+    maxX_ = std::max(maxX_, x), maxZ_ = std::max(maxZ_, z);
+    if (InTable(x, z)) {
+        table_[TableIndex(x, z)] = list;
+        return;
+    }
+    const bool hadTable = !table_.empty();
+    RebuildTable(hadTable && x < tableX0_, hadTable && x > tableX1_, hadTable && z < tableZ0_, hadTable && z > tableZ1_);
+}
+
+void SpatialGrid::RebuildTable(bool growX0, bool growX1, bool growZ0, bool growZ1) {
+    constexpr int64_t Low = std::numeric_limits<int>::min(), High = std::numeric_limits<int>::max();
+    const int64_t spanX = int64_t(maxX_) - minX_ + 1, spanZ = int64_t(maxZ_) - minZ_ + 1;
+    const int64_t x0 = std::max(Low, minX_ - (growX0 ? spanX / 2 : 0)), x1 = std::min(High, maxX_ + (growX1 ? spanX / 2 : 0));
+    const int64_t z0 = std::max(Low, minZ_ - (growZ0 ? spanZ / 2 : 0)), z1 = std::min(High, maxZ_ + (growZ1 ? spanZ / 2 : 0));
+    const double area = static_cast<double>(x1 - x0 + 1) * static_cast<double>(z1 - z0 + 1);
+    table_.clear();
+    tableX0_ = tableZ0_ = 0, tableX1_ = tableZ1_ = -1;
+    if (area > 4.0 * static_cast<double>(lists_.size()) + 256) return;
+    tableX0_ = static_cast<int>(x0), tableX1_ = static_cast<int>(x1);
+    tableZ0_ = static_cast<int>(z0), tableZ1_ = static_cast<int>(z1);
+    table_.assign(static_cast<size_t>(area), NoList);
+    for (const Slot& slot : slots_)
+        if (slot.list != NoList)
+            table_[TableIndex(static_cast<int>(static_cast<uint32_t>(slot.key >> 32)), static_cast<int>(static_cast<uint32_t>(slot.key)))] = slot.list;
 }
 
 void SpatialGrid::Grow() {
@@ -50,14 +85,7 @@ void SpatialGrid::Insert(uint32_t item, const Aabb& box) {
         return;
     }
     for (int x = span.x0; x <= span.x1; ++x)
-        for (int z = span.z0; z <= span.z1; ++z) ListFor(Key(x, z)).push_back(item);
-    if (empty_) {
-        minX_ = span.x0, minZ_ = span.z0, maxX_ = span.x1, maxZ_ = span.z1;
-        empty_ = false;
-        return;
-    }
-    minX_ = std::min(minX_, span.x0), minZ_ = std::min(minZ_, span.z0);
-    maxX_ = std::max(maxX_, span.x1), maxZ_ = std::max(maxZ_, span.z1);
+        for (int z = span.z0; z <= span.z1; ++z) ListFor(x, z).push_back(item);
 }
 
 void SpatialGrid::Remove(uint32_t item, const Aabb& box) {

@@ -3,8 +3,10 @@
 // each cell a column that holds every box reaching into it. The hash probes open addresses, so
 // that a lookup is a multiply and a compare or two. Cells are centred on whole numbers,
 // so a unit tile at a whole-number position sits in one cell. Boxes spanning many cells are kept
-// in a short list of their own instead. Lookups allocate nothing; a box is reported once per
-// cell it shares with the query, so callers drop repeats.
+// in a short list of their own instead. Where the cells in use fill most of the rectangle around
+// them, as a board's tiles do, a table over that rectangle finds a cell's list in one step
+// instead of the hash. Lookups allocate nothing; a box is reported once per cell it shares with
+// the query, so callers drop repeats.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -43,8 +45,17 @@ private:
     static constexpr uint32_t NoList = ~0u;
     size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
     uint32_t ListOf(uint64_t key) const;
-    std::vector<uint32_t>& ListFor(uint64_t key); // adds the cell when it is new
+    std::vector<uint32_t>& ListFor(int x, int z); // adds the cell when it is new
     void Grow();
+    // Takes a new cell into the bounds and the table, growing the table's rectangle (with room to
+    // spare, so that a board filed row by row rebuilds it a few times only) or dropping the table
+    // while the cells are too sparse for it.
+    void NoteCell(int x, int z, uint32_t list);
+    void RebuildTable(bool growX0, bool growX1, bool growZ0, bool growZ1);
+    bool InTable(int x, int z) const { return x >= tableX0_ && x <= tableX1_ && z >= tableZ0_ && z <= tableZ1_; }
+    size_t TableIndex(int x, int z) const {
+        return static_cast<size_t>(int64_t(x - tableX0_) * (tableZ1_ - tableZ0_ + 1) + (z - tableZ0_));
+    }
     const std::vector<uint32_t>* Cell(int x, int z) const;
     // Clips a ray to the occupied cells; false when it misses them.
     bool Clip(const Vec3& origin, const Vec3& direction, float& t0, float& t1) const;
@@ -55,6 +66,8 @@ private:
     std::vector<uint32_t> large_;
     bool empty_ = true;
     int minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0; // cells ever used
+    std::vector<uint32_t> table_; // list of each cell of the rectangle below; empty when unused
+    int tableX0_ = 0, tableZ0_ = 0, tableX1_ = -1, tableZ1_ = -1;
 };
 
 inline uint32_t SpatialGrid::ListOf(uint64_t key) const {
@@ -65,7 +78,7 @@ inline uint32_t SpatialGrid::ListOf(uint64_t key) const {
 }
 
 inline const std::vector<uint32_t>* SpatialGrid::Cell(int x, int z) const {
-    const uint32_t list = ListOf(Key(x, z));
+    const uint32_t list = !table_.empty() ? table_[TableIndex(x, z)] : ListOf(Key(x, z));
     return list == NoList ? nullptr : &lists_[list];
 }
 
