@@ -46,7 +46,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
       shadow_("shadow", ShaderSources::Shadow.vertex, ShaderSources::Shadow.fragment),
       particle_("particle", ShaderSources::Particle.vertex, ShaderSources::Particle.fragment),
-      flat_("flat", ShaderSources::Flat.vertex, ShaderSources::FlatFragment(false, false).c_str()),
+      flat_("flat", ShaderSources::Flat.vertex, ShaderSources::FlatFragment(false, false)),
       quad_(Shapes::Quad()) {}
 
 GlMesh& SceneRenderer::MeshOf(Primitive primitive, int faces) {
@@ -164,8 +164,9 @@ void SceneRenderer::DrawShadows(const SceneDrawList& list, const glm::mat4& ligh
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE); // flat planes cast from both sides
     glDisable(GL_BLEND);
-    shadow_.Use();
-    shadow_.Set("uLightViewProj", lightViewProj);
+    GlProgram& shadow = shadow_.get();
+    shadow.Use();
+    shadow.Set("uLightViewProj", lightViewProj);
     for (size_t i = 0; i < list.batches.size(); ++i) {
         if (list.batches[i].transparent || !list.batches[i].castsShadows) continue;
         for (const Span& span : spans_[i].shadow) {
@@ -256,9 +257,10 @@ void SceneRenderer::DrawTrails(const SceneDrawList& list, const glm::mat4& viewP
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    flat_.Use();
-    flat_.Set("uMatrix", viewProj);
-    flat_.Set("uVeil", veil_);
+    GlProgram& flat = flat_.get();
+    flat.Use();
+    flat.Set("uMatrix", viewProj);
+    flat.Set("uVeil", veil_);
     ribbons_.DrawTriangles(ribbonVertices_);
     ++drawCalls_;
 }
@@ -269,11 +271,12 @@ void SceneRenderer::DrawParticles(const SceneDrawList& list, const glm::mat4& vi
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    particle_.Use();
-    particle_.Set("uViewProj", viewProj);
-    particle_.Set("uVeil", veil_);
-    particle_.Set("uCameraRight", view.rotation * Vec3(1, 0, 0));
-    particle_.Set("uCameraUp", view.rotation * Vec3(0, 1, 0));
+    GlProgram& particle = particle_.get();
+    particle.Use();
+    particle.Set("uViewProj", viewProj);
+    particle.Set("uVeil", veil_);
+    particle.Set("uCameraRight", view.rotation * Vec3(1, 0, 0));
+    particle.Set("uCameraUp", view.rotation * Vec3(0, 1, 0));
     quad_.Upload(list.particles);
     quad_.Draw(0, list.particles.size());
     ++drawCalls_;

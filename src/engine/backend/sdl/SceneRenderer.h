@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/GlFlatMesh.h"
 #include "engine/backend/sdl/GlMesh.h"
 #include "engine/backend/sdl/GlProgram.h"
+#include "engine/backend/sdl/LazyProgram.h"
 #include "engine/backend/sdl/SceneDrawList.h"
 #include "engine/backend/sdl/ScreenVeils.h"
 #include "engine/backend/sdl/ShadowMap.h"
@@ -56,7 +57,7 @@ private:
     glm::mat4 FitLight(const SceneDrawList& list, const glm::mat4& viewProj, Vec2 screen);
 
     TextureCache& textures_;
-    GlProgram shadow_, particle_, flat_;
+    LazyProgram shadow_, particle_, flat_;
     std::map<std::pair<int, bool>, std::unique_ptr<GlProgram>> lit_; // by shadow mode and flat faces
     std::map<std::pair<Primitive, int>, std::unique_ptr<GlMesh>> meshes_;
     GlMesh quad_;
