@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/LightView.h"
 #include "engine/backend/sdl/PassClock.h"
+#include "engine/backend/sdl/SceneCollector.h"
 #include "engine/backend/sdl/ShaderSources.h"
 #include "engine/backend/sdl/Shapes.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -69,12 +70,16 @@ void SceneRenderer::Draw(const SceneDrawList& list, int width, int height, const
     if (list.view->orthographic) towardsCamera_ = list.view->rotation * Vec3(0, 0, -1);
     towardsLight_.reset();
     if (list.light) towardsLight_ = -glm::normalize(list.light->direction);
-    Upload(list, CastsShadows(list));
+    const bool shadows = CastsShadows(list);
     glm::mat4 lightViewProj(1.0f);
-    if (CastsShadows(list)) {
+    if (shadows) {
+        lightViewProj = FitLight(list, viewProj, Vec2(width, height));
+        FindShadowReach(list, lightViewProj);
+    }
+    Upload(list, shadows);
+    if (shadows) {
         GLint target = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-        lightViewProj = FitLight(list, viewProj, Vec2(width, height));
         DrawShadows(list, lightViewProj);
         if (clock) clock->Mark(clock->shadows);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -107,11 +112,13 @@ void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
                 else
                     lit = seen; // no shadow mesh of its own: the shadow pass leaves the batch out
             }
-            byFaces_[{seen, lit}].push_back(&instance);
+            const bool shadowed = shadows && shadowReach_.Reaches(instance.model, SceneCollector::HalfExtent(batch.primitive));
+            byFaces_[{shadowed, seen, lit}].push_back(&instance);
         }
-        for (auto& [faces, instances] : byFaces_) {
+        for (auto& [key, instances] : byFaces_) {
             if (instances.empty()) continue;
-            Add(instances, MeshOf(batch.primitive, faces.first), MeshOf(batch.primitive, faces.second), spans_[i]);
+            const auto [shadowed, seen, lit] = key;
+            Add(instances, MeshOf(batch.primitive, seen), MeshOf(batch.primitive, lit), shadowed, spans_[i]);
         }
     }
     for (auto& [mesh, upload] : uploads_)
@@ -126,10 +133,10 @@ const std::vector<MeshInstance>& SceneRenderer::Drawn(const MeshBatch& batch, Bo
 }
 
 void SceneRenderer::Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh,
-                        Spans& spans) {
+                        bool shadowed, Spans& spans) {
     auto append = [&](GlMesh& mesh) {
         std::vector<MeshInstance>& upload = uploads_[&mesh];
-        Span span{&mesh, upload.size(), instances.size()};
+        Span span{&mesh, upload.size(), instances.size(), shadowed};
         for (const MeshInstance* instance : instances) upload.push_back(*instance);
         return span;
     };
@@ -158,6 +165,24 @@ glm::mat4 SceneRenderer::FitLight(const SceneDrawList& list, const glm::mat4& vi
     return LightView::Fit(list.light->direction, fitLow, fitHigh);
 }
 
+// A lookup lands within the soft filter's reach (one and a quarter texels out, each blending the
+// texels within one of it) of the point pushed off its surface by the shadow offset; a texel more
+// keeps rounding on the safe side.
+void SceneRenderer::FindShadowReach(const SceneDrawList& list, const glm::mat4& lightViewProj) {
+    const float texel = 2.0f / static_cast<float>(shadowMap_.size());
+    const float offset = ShadowOffset(lightViewProj);
+    Vec2 reach;
+    for (int axis = 0; axis < 2; ++axis)
+        reach[axis] = 3.25f * texel + glm::length(Vec3(glm::row(lightViewProj, axis))) * offset;
+    shadowReach_.Begin(lightViewProj, reach);
+    for (const MeshBatch& batch : list.batches) {
+        if (batch.transparent || !batch.castsShadows) continue;
+        const Vec3 half = SceneCollector::HalfExtent(batch.primitive);
+        for (const MeshInstance& instance : batch.instances) shadowReach_.AddCaster(instance.model, half);
+    }
+    shadowReach_.Finish();
+}
+
 void SceneRenderer::DrawShadows(const SceneDrawList& list, const glm::mat4& lightViewProj) {
     shadowMap_.Begin();
     glEnable(GL_DEPTH_TEST);
@@ -174,6 +199,12 @@ void SceneRenderer::DrawShadows(const SceneDrawList& list, const glm::mat4& ligh
             ++drawCalls_;
         }
     }
+}
+
+// Two texels: the light's box spans 2 / (length of its first row) world units across the map.
+float SceneRenderer::ShadowOffset(const glm::mat4& lightViewProj) const {
+    const float texel = 2.0f / (glm::length(Vec3(glm::row(lightViewProj, 0))) * static_cast<float>(shadowMap_.size()));
+    return 2.0f * texel;
 }
 
 GlProgram& SceneRenderer::LitProgram(int shadowMode, bool flatFaces) {
@@ -195,9 +226,7 @@ void SceneRenderer::UseLit(GlProgram& program, const SceneDrawList& list, const 
     program.Set("uAmbient", Vec3(Ambient));
     program.Set("uShadowStrength", light.shadowStrength);
     program.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.size()));
-    // The light's box spans 2 / (length of its first row) world units across the map.
-    const float texel = 2.0f / (glm::length(Vec3(glm::row(lightViewProj, 0))) * static_cast<float>(shadowMap_.size()));
-    program.Set("uShadowOffset", CastsShadows(list) ? 2.0f * texel : 0.0f);
+    program.Set("uShadowOffset", CastsShadows(list) ? ShadowOffset(lightViewProj) : 0.0f);
     program.Set("uTexture", ColourUnit);
     program.Set("uShadowMap", ShadowUnit);
     program.Set("uVeil", veil_);
@@ -221,11 +250,11 @@ void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewP
         for (size_t i = 0; i < list.batches.size(); ++i) {
             const MeshBatch& batch = list.batches[i];
             if (batch.transparent != transparent || spans_[i].colour.empty()) continue;
-            GlProgram& program = LitProgram(shadowMode, Shapes::SharesCorners(batch.primitive));
-            if (&program != current) UseLit(program, list, viewProj, lightViewProj);
-            current = &program;
             textures_.Get(batch.texture).Bind(ColourUnit);
             for (const Span& span : spans_[i].colour) {
+                GlProgram& program = LitProgram(span.shadowed ? shadowMode : 0, Shapes::SharesCorners(batch.primitive));
+                if (&program != current) UseLit(program, list, viewProj, lightViewProj);
+                current = &program;
                 span.mesh->Draw(span.first, span.count);
                 ++drawCalls_;
             }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend/sdl/BoxMerger.h"
@@ -14,6 +15,7 @@
 #include "engine/backend/sdl/SceneDrawList.h"
 #include "engine/backend/sdl/ScreenVeils.h"
 #include "engine/backend/sdl/ShadowMap.h"
+#include "engine/backend/sdl/ShadowReach.h"
 #include "engine/backend/sdl/Shapes.h"
 
 namespace eng {
@@ -37,14 +39,20 @@ private:
     struct Span {
         GlMesh* mesh = nullptr;
         size_t first = 0, count = 0;
+        bool shadowed = true; // false: no shadow reaches it, and it is drawn without the map
     };
     struct Spans {
         std::vector<Span> colour, shadow;
     };
     void Upload(const SceneDrawList& list, bool shadows);
     static const std::vector<MeshInstance>& Drawn(const MeshBatch& batch, BoxMerger& merger);
-    void Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh, Spans& spans);
+    void Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh, bool shadowed,
+             Spans& spans);
+    // Marks where this frame's shadow casters can throw their shadows.
+    void FindShadowReach(const SceneDrawList& list, const glm::mat4& lightViewProj);
     void DrawShadows(const SceneDrawList& list, const glm::mat4& lightViewProj);
+    // How far off the surface, in world units, the shadow map is looked up.
+    float ShadowOffset(const glm::mat4& lightViewProj) const;
     // The lit program for a way of shadowing and a kind of mesh, built the first time it is needed.
     GlProgram& LitProgram(int shadowMode, bool flatFaces);
     void UseLit(GlProgram& program, const SceneDrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj);
@@ -67,8 +75,10 @@ private:
     std::vector<BoxMerger> mergers_; // per batch
     std::map<GlMesh*, std::vector<MeshInstance>> uploads_;
     std::vector<FlatVertex> ribbonVertices_;
-    // Instances of a batch by the faces they show the camera and the light; kept for their storage.
-    std::map<std::pair<int, int>, std::vector<const MeshInstance*>> byFaces_;
+    // Instances of a batch by whether a shadow can reach them and the faces they show the camera and
+    // the light; kept for their storage.
+    std::map<std::tuple<bool, int, int>, std::vector<const MeshInstance*>> byFaces_;
+    ShadowReach shadowReach_;
     // The faces of the boxes the camera and the light see: only an orthographic camera looks the
     // same way everywhere.
     std::optional<Vec3> towardsCamera_, towardsLight_;
