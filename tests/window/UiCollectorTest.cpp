@@ -90,6 +90,36 @@ struct ButtonCase {
 
 void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
 
+// Canvases are found however deep under plain objects they hang, and trees of equal sort order
+// keep the hierarchy's order, not the order they came on in.
+TEST_F(UiCollectorTest, CanvasTreesAnywhereInTheSceneDrawInHierarchyOrder) {
+    GameObject& holder = runner.engine().CreateObject("Holder");
+    GameObject& early = runner.engine().CreateObject("Early", &holder.transform());
+    GameObject& late = runner.engine().CreateObject("Late", &holder.transform());
+    GameObject& second = AddCanvas("Second");
+    second.transform().SetParent(&late.transform());
+    AddImage("second", second);
+    GameObject& first = AddCanvas("First");
+    first.transform().SetParent(&early.transform());
+    AddImage("first", first);
+    GameObject& outer = AddCanvas("Outer");
+    outer.GetComponent<Canvas>()->SetEnabled(false);
+    AddImage("on the switched-off canvas", outer);
+    GameObject& inner = AddCanvas("Inner");
+    inner.transform().SetParent(&outer.transform());
+    AddImage("inner", inner);
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"first", "second", "inner"}));
+
+    first.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"second", "inner"}));
+    first.GetComponent<Canvas>()->SetEnabled(true);
+    inner.SetActive(false);
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"first", "second"}));
+    runner.engine().Destroy(&second);
+    runner.RunFrame();
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"first"}));
+}
+
 class UiButtonLook : public UiCollectorTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 // The button's own tints, unlike the defaults, so that the test sees whose they are.

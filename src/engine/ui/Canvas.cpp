@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -12,5 +13,9 @@ float Canvas::scaleFactor() const {
     const auto* scaler = GetComponent<CanvasScaler>();
     return scaler && scaler->enabled() ? scaler->ScaleFor(Input::screenSize()) : 1.0f;
 }
+
+void Canvas::OnEnable() { UiSystem::Get().CanvasOn(*this); }
+
+void Canvas::OnDisable() { UiSystem::Get().CanvasOff(*this); }
 
 } // namespace eng

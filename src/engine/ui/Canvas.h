@@ -13,6 +13,9 @@ public:
     // Pixels per unit of the canvas's elements on the current screen: its scaler's (while switched
     // on), else one.
     float scaleFactor() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace eng

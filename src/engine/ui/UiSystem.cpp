@@ -74,6 +74,15 @@ Selectable* ControlOf(GameObject* element) {
 
 UiSystem& UiSystem::Get() { return Engine::Get().System<UiSystem>(); }
 
+void UiSystem::CanvasOn(Canvas& canvas) {
+    std::erase_if(canvasesOn_, [](const Handle<Canvas>& on) { return !on; });
+    canvasesOn_.emplace_back(&canvas);
+}
+
+void UiSystem::CanvasOff(const Canvas& canvas) {
+    std::erase_if(canvasesOn_, [&](const Handle<Canvas>& on) { return !on || on.Get() == &canvas; });
+}
+
 GameObject* UiSystem::ElementAt(Vec2 point) const {
     Hit best;
     for (GameObject* root : Engine::Get().roots()) FindTopmost(*root, nullptr, point, std::nullopt, best);

@@ -6,6 +6,8 @@
 // that control is interactable it is pressed, dragged and released, and a release over the
 // control it was pressed on is a click. An element without such a control (a popup's backdrop, a
 // greyed-out button) still takes the point, so nothing behind it hears the pointer.
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
@@ -13,6 +15,7 @@
 
 namespace eng {
 
+class Canvas;
 class InputField;
 class Selectable;
 
@@ -46,6 +49,13 @@ public:
     void Focus(InputField& field);
     void Unfocus(); // ends the edit
 
+    // The canvases switched on in the scene, in the order they came on (some may have died since
+    // without going off): what draws the interface starts from them rather than searching every
+    // object of a board of thousands.
+    const std::vector<Handle<Canvas>>& canvasesOn() const { return canvasesOn_; }
+    void CanvasOn(Canvas& canvas);
+    void CanvasOff(const Canvas& canvas);
+
 private:
     void Press(Selectable& control);
     void Release(bool click);
@@ -55,6 +65,7 @@ private:
     Handle<InputField> focused_;
     bool pointerTaken_ = false;
     KeyboardFocus keyboardFocus_;
+    std::vector<Handle<Canvas>> canvasesOn_;
 };
 
 } // namespace eng

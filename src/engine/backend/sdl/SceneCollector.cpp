@@ -17,8 +17,11 @@ namespace {
 
 Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
-glm::mat4 PartPose(const MeshPart& part) {
-    return glm::translate(glm::mat4(1.0f), part.position) * glm::mat4_cast(QuatFromEuler(part.rotation)) *
+// Most meshes are one primitive as it is (a tile's box), placed by its object alone: those skip
+// the part's pose, which costs a good share of collecting a large board.
+glm::mat4 PlacedPart(const glm::mat4& world, const MeshPart& part) {
+    if (part.position == Vec3(0) && part.rotation == Vec3(0) && part.scale == Vec3(1)) return world;
+    return world * glm::translate(glm::mat4(1.0f), part.position) * glm::mat4_cast(QuatFromEuler(part.rotation)) *
            glm::scale(glm::mat4(1.0f), part.scale);
 }
 
@@ -103,13 +106,24 @@ void SceneCollector::Visit(GameObject& object) {
     for (Transform* child : object.transform().children()) Visit(child->gameObject());
 }
 
+// A board has a handful of batches and asks for one per tile part: a look through them, starting
+// at the one asked for last, beats a keyed search that copies the texture's name every time.
 MeshBatch& SceneCollector::BatchFor(Primitive primitive, const std::string& texture, bool transparent,
                                      bool castsShadows) {
-    auto key = std::make_tuple(primitive, texture, transparent, castsShadows);
-    auto found = batchIndex_.find(key);
-    if (found != batchIndex_.end()) return list_.batches[found->second];
-    batchIndex_.emplace(key, list_.batches.size());
-    MeshBatch& batch = list_.batches.emplace_back();
+    auto matches = [&](const MeshBatch& batch) {
+        return batch.primitive == primitive && batch.transparent == transparent &&
+               batch.castsShadows == castsShadows && batch.texture == texture;
+    };
+    std::vector<MeshBatch>& batches = list_.batches;
+    for (size_t tried = 0; tried < batches.size(); ++tried) {
+        const size_t at = (lastBatch_ + tried) % batches.size();
+        if (matches(batches[at])) {
+            lastBatch_ = at;
+            return batches[at];
+        }
+    }
+    lastBatch_ = batches.size();
+    MeshBatch& batch = batches.emplace_back();
     batch.primitive = primitive;
     batch.texture = texture;
     batch.transparent = transparent;
@@ -133,7 +147,7 @@ void SceneCollector::AddMesh(const MeshRenderer& renderer, const MeshFilter& fil
         const Material* material = renderer.MaterialOf(part);
         if (!material) material = &plain;
         MeshInstance instance;
-        instance.model = world * PartPose(part);
+        instance.model = PlacedPart(world, part);
         instance.colour = ToVec4(material->color) * ToVec4(renderer.color);
         instance.emissive = ToVec4(material->emissive);
         const bool transparent = instance.colour.a < 1;

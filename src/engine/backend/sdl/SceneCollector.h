@@ -3,9 +3,7 @@
 // its primitive (tinted by its renderer, lit by its material's emission), the live particles, the
 // trails, the first switched-on light and the main camera (the first switched-on one in scene
 // order, found on the same walk). Inactive objects and switched-off components show nothing.
-#include <map>
 #include <string>
-#include <tuple>
 
 #include "engine/backend/sdl/SceneDrawList.h"
 
@@ -36,7 +34,7 @@ private:
 
     SceneDrawList list_;
     const Camera* camera_ = nullptr;
-    std::map<std::tuple<Primitive, std::string, bool, bool>, size_t> batchIndex_;
+    size_t lastBatch_ = 0;
 };
 
 } // namespace eng

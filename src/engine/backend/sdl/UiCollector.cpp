@@ -39,8 +39,8 @@ const Selectable* ControlOn(const GameObject& object) {
     return nullptr;
 }
 
-// Outside every canvas only a Canvas matters: a board of thousands of tiles is walked with one
-// cheap question per object (a pointer comparison, not a cast per component).
+// Whether the object holds a canvas, switched on or not: a pointer comparison per component, not a
+// cast.
 bool HasCanvas(const GameObject& object) {
     static const TypeInfo* const canvasType = Registry::Find(typeid(Canvas));
     for (const auto& component : object.components())
@@ -73,13 +73,51 @@ Color UiCollector::Tint(const Selectable* control) {
 const UiDrawList& UiCollector::Collect(double time) {
     time_ = time;
     sorted_.clear();
-    for (GameObject* root : Engine::Get().roots()) Visit(*root, nullptr, 0, std::nullopt);
+    FindTrees();
+    for (GameObject* top : trees_) Visit(*top, nullptr, 0, std::nullopt);
     std::stable_sort(sorted_.begin(), sorted_.end(),
                      [](const Sorted& a, const Sorted& b) { return a.sortOrder < b.sortOrder; });
     list_.clear();
     for (Sorted& s : sorted_) list_.push_back(std::move(s.item));
     AddFocusRing();
     return list_;
+}
+
+// Where a walk from the scene's roots would first meet a canvas: the highest object with one above
+// each switched-on canvas (nothing outside these trees is drawn), in hierarchy order.
+void UiCollector::FindTrees() {
+    trees_.clear();
+    for (const Handle<Canvas>& on : UiSystem::Get().canvasesOn()) {
+        const Canvas* canvas = on.Get();
+        if (!canvas) continue;
+        GameObject* top = &canvas->gameObject();
+        for (Transform* above = top->transform().parent(); above; above = above->parent())
+            if (HasCanvas(above->gameObject())) top = &above->gameObject();
+        trees_.push_back(top);
+    }
+    std::sort(trees_.begin(), trees_.end(), [this](GameObject* a, GameObject* b) { return Before(*a, *b); });
+    trees_.erase(std::unique(trees_.begin(), trees_.end()), trees_.end());
+}
+
+bool UiCollector::Before(GameObject& a, GameObject& b) {
+    auto chain = [](GameObject& object, std::vector<Transform*>& into) {
+        into.clear();
+        for (Transform* t = &object.transform(); t; t = t->parent()) into.push_back(t);
+        std::reverse(into.begin(), into.end());
+    };
+    chain(a, chainA_);
+    chain(b, chainB_);
+    const size_t shared = std::min(chainA_.size(), chainB_.size());
+    for (size_t level = 0; level < shared; ++level) {
+        Transform* x = chainA_[level];
+        Transform* y = chainB_[level];
+        if (x == y) continue;
+        if (level > 0) return x->GetSiblingIndex() < y->GetSiblingIndex();
+        const std::vector<GameObject*>& roots = Engine::Get().roots();
+        return std::find(roots.begin(), roots.end(), &x->gameObject()) <
+               std::find(roots.begin(), roots.end(), &y->gameObject());
+    }
+    return chainA_.size() < chainB_.size();
 }
 
 // A frame around the control the keyboard's focus is on, over everything: it must be seen.

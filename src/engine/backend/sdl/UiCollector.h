@@ -15,6 +15,7 @@ namespace eng {
 
 class GameObject;
 class Selectable;
+class Transform;
 class InputField;
 class Shadow;
 class UiImage;
@@ -38,6 +39,9 @@ private:
         int sortOrder;
         UiItem item;
     };
+    void FindTrees();
+    // Whether a comes before b in the hierarchy, parents before their children.
+    bool Before(GameObject& a, GameObject& b);
     void Visit(GameObject& object, const GameObject* canvas, int sortOrder, std::optional<Rect> clip);
     void AddShadow(int sortOrder, const Shadow& shadow, const UiImage& image, const Rect& rect, float scale, Color tint);
     void AddControl(int sortOrder, const Selectable& control, const Rect& rect, Color tint);
@@ -50,6 +54,8 @@ private:
     }
 
     SpriteSizes spriteSizes_;
+    std::vector<GameObject*> trees_;
+    std::vector<Transform*> chainA_, chainB_; // kept for their storage
     std::vector<Sorted> sorted_;
     UiDrawList list_;
     double time_ = 0;
