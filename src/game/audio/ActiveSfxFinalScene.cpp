@@ -11,11 +11,11 @@ MUD_COMPONENT(ActiveSfxFinalScene) {
 }
 
 void ActiveSfxFinalScene::ActiveSFXUhou() {
-    if (SoundManager* manager = SoundManager::instance.Get()) manager->UhouFinalScene();
+    if (SoundManager* manager = Sound()) manager->UhouFinalScene();
 }
 
 void ActiveSfxFinalScene::ActiveSfxVictory() {
-    if (SoundManager* manager = SoundManager::instance.Get()) manager->WinAudio(0);
+    if (SoundManager* manager = Sound()) manager->WinAudio(0);
 }
 
 } // namespace audio

@@ -9,7 +9,7 @@ namespace audio {
 MUD_COMPONENT(MicroAnimSound) { t.Op("Activesfx", &MicroAnimSound::Activesfx); }
 
 void MicroAnimSound::Activesfx(std::shared_ptr<eng::AudioClipData> acSfx) {
-    if (SoundManager* manager = SoundManager::instance.Get()) manager->MicroAnim(std::move(acSfx));
+    if (SoundManager* manager = Sound()) manager->MicroAnim(std::move(acSfx));
 }
 
 } // namespace audio

@@ -16,7 +16,7 @@ MUD_COMPONENT(SFXMenuAnim) {
 
 void SFXMenuAnim::ActiveSFX(Clip sfx) {
     if (getSoundManagerMenu) {
-        if (SoundManager* manager = SoundManager::instance.Get()) manager->MicroAnim(std::move(sfx));
+        if (SoundManager* manager = Sound()) manager->MicroAnim(std::move(sfx));
     } else if (SoundManagerMenu* menu = SoundManagerMenu::instance.Get()) {
         menu->PlaySFXMicroAnimations(std::move(sfx));
     }
@@ -27,7 +27,7 @@ void SFXMenuAnim::ActiveSFXClound(Clip sfx) {
 }
 
 void SFXMenuAnim::ActiveSFXButtonsWin(float volume) {
-    if (SoundManager* manager = SoundManager::instance.Get()) manager->ActiveSFXButtonsWin(volume);
+    if (SoundManager* manager = Sound()) manager->ActiveSFXButtonsWin(volume);
 }
 
 } // namespace audio

@@ -15,7 +15,7 @@ MUD_COMPONENT(SoundAnimActive) {
 namespace {
 
 void Play(void (SoundManager::*sound)()) {
-    if (SoundManager* manager = SoundManager::instance.Get()) (manager->*sound)();
+    if (SoundManager* manager = Sound()) (manager->*sound)();
 }
 
 } // namespace

@@ -376,4 +376,6 @@ void SoundManager::PitchClockTime(float valorPitch) {
     if (eng::AudioSource* source = asClock.Get()) source->pitch = valorPitch;
 }
 
+SoundManager* Sound() { return SoundManager::instance.Get(); }
+
 } // namespace audio

@@ -122,4 +122,7 @@ private:
     static inline eng::Handle<eng::Component> menuController_;
 };
 
+// The scene's sound manager; null in a scene without one.
+SoundManager* Sound();
+
 } // namespace audio

@@ -49,7 +49,7 @@ void CoinCollectable::Collect() {
     GameManager* manager = GameManager::instance.Get();
     if (manager && manager->verificationActiveCoin) manager->CoinsAdd(multiplierCoins);
     if (std::vector<bool>* flags = manager ? CoinFlags(*manager) : nullptr) SOLogoHaybolt::SetFlag(*flags, indexMyCoin);
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Colectables();
+    if (audio::SoundManager* sound = audio::Sound()) sound->Colectables();
     if (eng::Animator* anim = myAnim.Get()) anim->Play("Collected");
     if (shop::ShopSistem* shop = shop::ShopSistem::instance.Get()) shop->ActiveAnimLoja();
     actived = false;

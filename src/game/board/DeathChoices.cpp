@@ -53,7 +53,7 @@ void DeathChoices::RetryAfterVideo() {
 
 void DeathChoices::RewardAdRevive() {
     if (!RetryToScene(0, manager.actualScene)) return;
-    audio::SoundManager* sound = audio::SoundManager::instance.Get();
+    audio::SoundManager* sound = audio::Sound();
     if (!sound) return;
     sound->ClockTime(false);
     sound->VolOtherAudioClipPressButton(PaidButtonVolume);

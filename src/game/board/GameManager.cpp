@@ -28,6 +28,8 @@
 
 namespace board {
 
+using audio::Sound;
+
 MUD_COMPONENT(GameManager) {
     t.Enum<GameManager::ModeGame>({{"history", GameManager::ModeGame::history},
                                    {"arcade", GameManager::ModeGame::arcade}})
@@ -109,8 +111,6 @@ namespace {
 
 constexpr float CoinCountStep = 0.04f;
 constexpr int SocialMediaReward = 100;
-
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
 
 // A rewarded video that brings nothing: the HUD takes its popup down and says why.
 publisher::MineSDKManager::Missed HudHearsMissedReward() {

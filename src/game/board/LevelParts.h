@@ -9,13 +9,14 @@ class Valores;
 }
 namespace ui {
 class UIManager;
-}
+UIManager* Hud();
+} // namespace ui
 
 namespace board {
 
-ui::UIManager* Hud();
 data::Valores* Record();
 
+using ui::Hud;
 using ui::IsShown;
 using ui::Play;
 using ui::SetActive;

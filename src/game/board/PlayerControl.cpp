@@ -319,7 +319,7 @@ void PlayerControl::OnCollisionEnter(const eng::Collision& collision) {
 
 void PlayerControl::WallStop(eng::GameObject& wall) {
     if (desabledImpactSfx) {
-        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->ShockWall();
+        if (audio::SoundManager* sound = audio::Sound()) sound->ShockWall();
         desabledImpactSfx = false;
         StartCoroutine(ReleaseImpactSfx());
     }
@@ -367,7 +367,7 @@ void PlayerControl::DeathContact() {
     StopTrail();
     if (ui::TimeCompeticao* competition = ui::TimeCompeticao::instance.Get()) competition->DeathPlusPlus();
     if (sfxDeathPlayer) {
-        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->LoseGame();
+        if (audio::SoundManager* sound = audio::Sound()) sound->LoseGame();
         sfxDeathPlayer = false;
     }
 }
@@ -390,7 +390,7 @@ void PlayerControl::OnTriggerEnter(eng::Collider& other) {
     if (zone.CompareTag(Tag::Win)) {
         if (GameManager* manager = GameManager::instance.Get()) manager->WinGame();
     } else if (zone.CompareTag(Tag::Colectable)) {
-        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Colectables();
+        if (audio::SoundManager* sound = audio::Sound()) sound->Colectables();
         ActiveBuffGate(true);
     }
 }
@@ -401,7 +401,7 @@ void PlayerControl::DeathPlayer(int /*deathNumber*/) {
     SetVelocity({0, 0, 0});
     DesabledMyBoxs(false);
     ActiveAnimAndDesabledBoxStick();
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(true);
+    if (audio::SoundManager* sound = audio::Sound()) sound->DownVolMusic(true);
     GameManager* manager = GameManager::instance.Get();
     if (manager && manager->intSubFases == 1)
         StartCoroutine(RestartFirstSubLevel());
@@ -484,7 +484,7 @@ void PlayerControl::RevivePlayer() {
         SetActive(hud->uiInGame, true);
         hud->TimeAfterChoseZero();
     }
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->DownVolMusic(false);
+    if (audio::SoundManager* sound = audio::Sound()) sound->DownVolMusic(false);
     DesabledMyBoxs(true);
     sfxDeathPlayer = true;
 }
@@ -525,7 +525,7 @@ void PlayerControl::ActiveAnimAndDesabledBoxStick() {
     if (StickyCarrier* box = carrier->gameObject().GetComponent<StickyCarrier>()) {
         box->ActiveAnimCol("bind");
         AddPositionPlayerInBoris();
-        if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->CsheepExit();
+        if (audio::SoundManager* sound = audio::Sound()) sound->CsheepExit();
     }
     if (carrier->gameObject().GetComponent<TurningCarrier>()) transform().SetEulerAngles({0, 0, 0});
     transform().SetParent(nullptr);

@@ -86,7 +86,7 @@ void CannonAttack::FixedUpdate() {
 eng::Seq CannonAttack::Fire() {
     Play(Shooting);
     co_await eng::Wait(fireRate);
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->CannonFire();
+    if (audio::SoundManager* sound = audio::Sound()) sound->CannonFire();
     for (const eng::Handle<eng::GameObject>& handle : sawList) {
         eng::GameObject* saw = handle.Get();
         if (!saw || saw->activeSelf()) continue;

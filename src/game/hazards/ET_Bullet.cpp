@@ -45,7 +45,7 @@ void ET_Bullet::Fly() {
 
 void ET_Bullet::OnCollisionEnter(const eng::Collision&) {
     Burst();
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->EtShotExplose();
+    if (audio::SoundManager* sound = audio::Sound()) sound->EtShotExplose();
 }
 
 void ET_Bullet::Burst() {

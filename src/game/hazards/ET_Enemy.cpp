@@ -157,7 +157,7 @@ void ET_Enemy::Fire(eng::GameObject* bulletObject, ET_Bullet* bullet) {
     bullet->ActiveShot();
     if (const eng::GameObject* muzzle = posBulletShot.Get())
         bulletObject->transform().SetPosition(muzzle->transform().position());
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->EtShot();
+    if (audio::SoundManager* sound = audio::Sound()) sound->EtShot();
     bulletObject->transform().SetLocalEulerAngles(transform().eulerAngles());
 }
 
@@ -247,7 +247,7 @@ eng::Seq ET_Enemy::ReactiveMovePlayer() {
 
 void ET_Enemy::Die() {
     Play(stat == Stats::Boss ? "ET_Dead_Boos" : "ET_Dead");
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->EtDeath();
+    if (audio::SoundManager* sound = audio::Sound()) sound->EtDeath();
     if (stat == Stats::Boss) ActiveFenderScapeBoss();
     death = true;
     speed = 0;

@@ -31,7 +31,7 @@ void FatherBoresHunter::AddNextPosInBores() {
 void FatherBoresHunter::ActiveAllBoris() { StartCoroutine(ActiveAllBorisEnum()); }
 
 eng::Seq FatherBoresHunter::ActiveAllBorisEnum() {
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->WolfHowl();
+    if (audio::SoundManager* sound = audio::Sound()) sound->WolfHowl();
     co_await eng::Wait(timeActiveBoris);
     for (const eng::Handle<BoresHunter>& hunter : boresHunter)
         if (BoresHunter* h = hunter.Get()) h->ActiveBoris();

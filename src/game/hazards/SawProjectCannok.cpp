@@ -92,7 +92,7 @@ eng::Seq SawProjectCannok::ReflectEnumSawCannon() { return Swallowed(timeStaticR
 // Hidden inside what swallowed it, then out again the other way, deaf to contacts a moment longer
 // so that the face it leaves from does not count as a hit.
 eng::Seq SawProjectCannok::Swallowed(float wait) {
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->CanninRecive();
+    if (audio::SoundManager* sound = audio::Sound()) sound->CanninRecive();
     ShowVisual(false);
     SetCollider(false);
     block = false;
@@ -109,7 +109,7 @@ eng::Seq SawProjectCannok::Swallowed(float wait) {
 eng::Seq SawProjectCannok::DestroyAnim() {
     Play(Breaking);
     SetCollider(false);
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Explose();
+    if (audio::SoundManager* sound = audio::Sound()) sound->Explose();
     co_await eng::Wait(timeDestroiAnim);
     Play(Ready);
     if (CannonAttack* cannon = cannonAttack.Get()) cannon->DesabledFireRate(true);
@@ -123,7 +123,7 @@ eng::Seq SawProjectCannok::DestroyAnim() {
 }
 
 eng::Seq SawProjectCannok::DetroyAnimPlay() {
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Explose();
+    if (audio::SoundManager* sound = audio::Sound()) sound->Explose();
     SetCollider(false);
     Play(Breaking);
     co_await eng::Wait(timeDestroiAnim);

@@ -16,7 +16,7 @@ void BirdEvents::OnTriggerStay(eng::Collider& other) {
     const board::PlayerControl* animal = board::PlayerControl::instance.Get();
     if (!animal || !animal->activeCollision) return;
     if (eng::Animator* anim = myAnimator.Get()) anim->Play("birdAtivado");
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->BirdUp();
+    if (audio::SoundManager* sound = audio::Sound()) sound->BirdUp();
     blCollisionPlayer = false;
 }
 

@@ -96,7 +96,7 @@ void BlockCount::CollisionBlock(bool blockA) {
     audio::Haptics::Pulse(record && record->valores.vibrationActive ? GatePulseMilliseconds : 0);
     if (eng::Animator* anim = myAnim.Get()) anim->Play(blockA ? "BlockGateB" : "BlockGateA");
     DeathBlock();
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->GateSound();
+    if (audio::SoundManager* sound = audio::Sound()) sound->GateSound();
     animal->ActiveBuffGate(false);
 }
 

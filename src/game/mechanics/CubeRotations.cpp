@@ -10,6 +10,8 @@
 
 namespace mechanics {
 
+using audio::Sound;
+
 MUD_COMPONENT(CubeRotations) {
     t.Field("animOtherCube", &CubeRotations::animOtherCube)
         .Op("ReturnFirstPos", &CubeRotations::ReturnFirstPos)
@@ -28,8 +30,6 @@ constexpr const char* TurnState = "BoxRotation";
 constexpr const char* RestState = "Idle";
 constexpr const char* OtherTurnState = "PlayColisionBox";
 constexpr const char* OtherExitState = "PlayExitBox";
-
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
 
 } // namespace
 

@@ -60,11 +60,11 @@ void EspinhosPassagem::EndGame() {
 }
 
 void EspinhosPassagem::SpikeUp() {
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->SpykeUp();
+    if (audio::SoundManager* sound = audio::Sound()) sound->SpykeUp();
 }
 
 void EspinhosPassagem::SpikeDown() {
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->SpykeDown();
+    if (audio::SoundManager* sound = audio::Sound()) sound->SpykeDown();
 }
 
 void EspinhosPassagem::VibrationPreSpyke() {

@@ -13,6 +13,8 @@
 
 namespace mechanics {
 
+using audio::Sound;
+
 namespace {
 
 // A portal the animal can enter must say where it comes out; an exit (tagged as a wall) names none.
@@ -41,8 +43,6 @@ namespace {
 
 constexpr const char* EntryState = "PortalEntrada";
 constexpr const char* ExitState = "PortalSaida";
-
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
 
 void Play(const eng::Handle<eng::Animator>& animator, const char* state) {
     if (eng::Animator* a = animator.Get()) a->Play(state);

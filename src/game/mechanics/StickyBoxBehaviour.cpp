@@ -177,7 +177,7 @@ bool StickyBoxBehaviour::IsSticky(const eng::Vec3& side) const {
 void StickyBoxBehaviour::OnCollisionEnter(const eng::Collision& collision) {
     eng::GameObject& other = *collision.gameObject;
     if (!other.CompareTag(board::Tag::Player)) return;
-    if (audio::SoundManager* sound = audio::SoundManager::instance.Get()) sound->Csheep();
+    if (audio::SoundManager* sound = audio::Sound()) sound->Csheep();
     board::PlayerControl* animal = other.GetComponent<board::PlayerControl>();
     if (!animal) return;
     const int facing = FacingYaw(*animal);

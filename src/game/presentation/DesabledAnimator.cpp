@@ -68,11 +68,11 @@ void DesabledAnimator::WinIenumAnimTextCoins() {
 }
 
 void DesabledAnimator::DeathActiveButtons() {
-    if (ui::UIManager* hud = ui::UIManager::instance.Get()) hud->DeathPlayerActiveAnimButtons();
+    if (ui::UIManager* hud = ui::Hud()) hud->DeathPlayerActiveAnimButtons();
 }
 
 void DesabledAnimator::ActiveTime() {
-    if (ui::UIManager* hud = ui::UIManager::instance.Get()) hud->InstaTimeActive();
+    if (ui::UIManager* hud = ui::Hud()) hud->InstaTimeActive();
 }
 
 void DesabledAnimator::DesabledButtonTap() {
@@ -92,7 +92,7 @@ void DesabledAnimator::DespauseGame() { Pause(false); }
 void DesabledAnimator::ActivePopUpNextLevel() {
     const board::GameManager* manager = board::GameManager::instance.Get();
     const data::JsonLoad* load = data::JsonLoad::instance.Get();
-    ui::UIManager* hud = ui::UIManager::instance.Get();
+    ui::UIManager* hud = ui::Hud();
     if (!manager || !manager->soLogoHaybolt || !load || !hud) return;
     const board::SOLogoHaybolt& run = *manager->soLogoHaybolt;
     const data::Valores& record = load->valores;
@@ -121,7 +121,7 @@ void DesabledAnimator::ShopActivePreAnim() {
 }
 
 void DesabledAnimator::ShopActivePopUp() {
-    const ui::UIManager* hud = ui::UIManager::instance.Get();
+    const ui::UIManager* hud = ui::Hud();
     if (hud && SkinWithinReach()) eng::SetActive(hud->goPopUpShop, true);
 }
 

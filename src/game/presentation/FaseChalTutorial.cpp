@@ -21,14 +21,14 @@ board::SOLogoHaybolt* RunRecord() {
 }
 
 eng::Handle<eng::GameObject> InGameHud() {
-    ui::UIManager* hud = ui::UIManager::instance.Get();
+    ui::UIManager* hud = ui::Hud();
     return hud ? hud->uiInGame : eng::Handle<eng::GameObject>();
 }
 
 } // namespace
 
 void FaseChalTutorial::Start() {
-    if (ui::UIManager* hud = ui::UIManager::instance.Get()) logoHaybolt = hud->goInicioDeGame;
+    if (ui::UIManager* hud = ui::Hud()) logoHaybolt = hud->goInicioDeGame;
     if (eng::GameObject* logo = logoHaybolt.Get()) animLogo = logo->GetComponent<eng::Animator>();
     const eng::Vec3 at = transform().position();
     myPosition = {at.x, at.z};

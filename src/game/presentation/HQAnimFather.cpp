@@ -56,7 +56,7 @@ void HQAnimFather::ButtonNextAnim() {
 
 void HQAnimFather::EndAnim() {
     eng::Play(animLoadScene, LoadComplit);
-    if (ui::UIManager* hud = ui::UIManager::instance.Get()) {
+    if (ui::UIManager* hud = ui::Hud()) {
         eng::SetActive(hud->goLoadScream, true);
         eng::Play(hud->loadHudAnim, LoadComplit);
     }

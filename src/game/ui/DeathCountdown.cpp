@@ -8,11 +8,7 @@
 
 namespace ui {
 
-namespace {
-
-audio::SoundManager* Sound() { return audio::SoundManager::instance.Get(); }
-
-} // namespace
+using audio::Sound;
 
 void DeathCountdown::SetCountdownLength(float seconds) {
     afterDeathChooseTime = seconds;

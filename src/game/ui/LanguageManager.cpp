@@ -44,7 +44,7 @@ int SavedLanguage() {
 
 // The HUD's language buttons, one per code; none outside a level scene.
 std::vector<eng::Handle<eng::Button>>* LanguageButtons() {
-    UIManager* hud = UIManager::instance.Get();
+    UIManager* hud = Hud();
     return hud ? &hud->btLanguage : nullptr;
 }
 

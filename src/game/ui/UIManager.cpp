@@ -454,4 +454,6 @@ void UIManager::DebugScreenAddMessage(const std::string& message) {
         OnMainThread([change = std::move(change)](UIManager& hud) { change(hud); });
 }
 
+UIManager* Hud() { return UIManager::instance.Get(); }
+
 } // namespace ui

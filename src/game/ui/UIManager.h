@@ -184,4 +184,7 @@ private:
     eng::Handle<UIManager> self;
 };
 
+// The level's HUD; null in a scene without one.
+UIManager* Hud();
+
 } // namespace ui
