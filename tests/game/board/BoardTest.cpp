@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/mechanics/PortalFacing.h"
 #include "game/mechanics/TriggerPlayer.h"
 #include "game/ui/UIManager.h"
 
@@ -124,6 +125,25 @@ ui::UIManager& BoardTest::AddHud() {
     hud.textTimeAfterWinCoinsInLevel = text("textTimeAfterWinCoinsInLevel");
     hud.shopMyCoins = text("shopMyCoins");
     return hud;
+}
+
+mechanics::Portal& BoardTest::AddPortal(const eng::Vec3& at, mechanics::Portal::Direction direction,
+                                        float timeRessurgePlayer, const std::string& tag) {
+    eng::GameObject& tile = Object("Portal");
+    tile.SetTag(tag);
+    tile.transform().SetPosition(at);
+    tile.AddComponent<eng::BoxCollider>();
+    AddAnimator(tile, {"PortalEntrada", "PortalSaida"});
+    auto& portal = tile.AddComponent<mechanics::Portal>();
+    portal.direction = direction;
+    portal.timeRessurgePlayer = timeRessurgePlayer;
+    tile.AddComponent<mechanics::PortalFacing>().exitPoint = &Object("Exit", &tile);
+    return portal;
+}
+
+void BoardTest::Pair(mechanics::Portal& from, mechanics::Portal& to) {
+    from.broPortal = &to;
+    from.trBroPortal = &to.transform().Find("Exit")->gameObject();
 }
 
 board::PlayerControl& BoardTest::AddAnimal(const eng::Vec3& position, float speed, bool withSensors) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/board/GameManager.h"
+#include "game/mechanics/Portal.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Template.h"
 #include "engine/device/LogCapture.h"
@@ -68,6 +69,12 @@ protected:
     board::PlayerControl& AddAnimal(const eng::Vec3& position, float speed = 5, bool withSensors = false);
     eng::GameObject& AddBlock(const eng::Vec3& position, const std::string& tag = "Wall",
                               const std::string& name = "Wall");
+    // A portal tile as the content makes one: a solid box tagged "Portal", its exit point one cell
+    // out its way; the animal comes out timeRessurgePlayer seconds after it went in.
+    mechanics::Portal& AddPortal(const eng::Vec3& at, mechanics::Portal::Direction direction, float timeRessurgePlayer,
+                                 const std::string& tag = "Portal");
+    // From one portal the animal comes out of the other's exit point.
+    static void Pair(mechanics::Portal& from, mechanics::Portal& to);
     // A floor tile with a mud square (and a coin on it when asked); returns the square.
     board::SquareMudInGame& AddMud(const eng::Vec3& position, bool withCoin = false);
     board::CoinCollectable* CoinOn(board::SquareMudInGame& square);

@@ -13,7 +13,6 @@
 #include "game/hazards/BoresHunter.h"
 #include "game/hazards/FatherBoresHunter.h"
 #include "game/mechanics/Portal.h"
-#include "game/mechanics/PortalFacing.h"
 
 namespace test {
 namespace {
@@ -25,6 +24,7 @@ using hazards::BoresHunter;
 using hazards::FatherBoresHunter;
 
 constexpr float Height = BoresHunter::WalkHeight;
+constexpr float PortalTime = 0.9f; // how long the animal stays inside a portal
 
 ::testing::AssertionResult Near(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
     if (glm::length(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
@@ -66,25 +66,6 @@ protected:
         Enter();
         RunFrames(1);
         return animal;
-    }
-
-    // A portal tile: a solid box tagged "Portal" with its exit point one cell out its way.
-    mechanics::Portal& AddPortal(const Vec3& at, mechanics::Portal::Direction direction) {
-        eng::GameObject& tile = Object("Portal");
-        tile.SetTag("Portal");
-        tile.transform().SetPosition(at);
-        tile.AddComponent<eng::BoxCollider>();
-        AddAnimator(tile, {"PortalEntrada", "PortalSaida"});
-        auto& portal = tile.AddComponent<mechanics::Portal>();
-        portal.direction = direction;
-        portal.timeRessurgePlayer = 0.9f;
-        tile.AddComponent<mechanics::PortalFacing>().exitPoint = &Object("Exit", &tile);
-        return portal;
-    }
-
-    static void Pair(mechanics::Portal& from, mechanics::Portal& to) {
-        from.broPortal = &to;
-        from.trBroPortal = &to.transform().Find("Exit")->gameObject();
     }
 
     static Vec3 At(const eng::Component& c) { return c.transform().position(); }
@@ -263,8 +244,8 @@ TEST_F(HunterTest, APathEmptiedByAPortalIsRefilledWithTheAnimalsPlace) {
 // walks on to the point the trail holds after the portal.
 TEST_F(HunterTest, AHunterThroughAPortalKeepsFollowingTheTrail) {
     using Direction = mechanics::Portal::Direction;
-    mechanics::Portal& entry = AddPortal({3, 0, 0}, Direction::right);
-    mechanics::Portal& exit = AddPortal({3, 0, 6}, Direction::right);
+    mechanics::Portal& entry = AddPortal({3, 0, 0}, Direction::right, PortalTime);
+    mechanics::Portal& exit = AddPortal({3, 0, 6}, Direction::right, PortalTime);
     Pair(entry, exit);
     // The trail as a portal trip leaves it: the stop before the portal, the portal, the stop after.
     BoresHunter& hunter = AddHunter({0, 0, 0}, {{2, 0, 0}, {3, 0, 0}, {7, 0, 6}}, 2);
@@ -281,8 +262,8 @@ TEST_F(HunterTest, AHunterThroughAPortalKeepsFollowingTheTrail) {
 // trip, and its path is left alone.
 TEST_F(HunterTest, AHunterTurningBesideAPortalIsNotTakenIn) {
     using Direction = mechanics::Portal::Direction;
-    mechanics::Portal& entry = AddPortal({3, 0, 0}, Direction::up);
-    mechanics::Portal& exit = AddPortal({8, 0, 8}, Direction::up);
+    mechanics::Portal& entry = AddPortal({3, 0, 0}, Direction::up, PortalTime);
+    mechanics::Portal& exit = AddPortal({8, 0, 8}, Direction::up, PortalTime);
     Pair(entry, exit);
     BoresHunter& hunter = AddHunter({2, 0, 0}, {{2, 0, 0}, {2, 0, 4}}, 1);
     Start({6, 0, 4});

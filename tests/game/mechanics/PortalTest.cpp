@@ -10,7 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/mechanics/Portal.h"
-#include "game/mechanics/PortalFacing.h"
 #include "game/mechanics/PortalHunter.h"
 
 namespace test {
@@ -47,26 +46,6 @@ constexpr float T = 3; // the time base of every portal here: t = 1 s
 
 class PortalTest : public BoardTest {
 protected:
-    // A portal tile as the content makes one: a solid box tagged "Portal", its exit point one cell
-    // out its way.
-    Portal& AddPortal(const Vec3& at, Portal::Direction direction, const std::string& tag = "Portal") {
-        eng::GameObject& tile = Object("Portal");
-        tile.SetTag(tag);
-        tile.transform().SetPosition(at);
-        tile.AddComponent<eng::BoxCollider>();
-        AddAnimator(tile, {"PortalEntrada", "PortalSaida"});
-        auto& portal = tile.AddComponent<Portal>();
-        portal.direction = direction;
-        portal.timeRessurgePlayer = T;
-        tile.AddComponent<mechanics::PortalFacing>().exitPoint = &Object("Exit", &tile);
-        return portal;
-    }
-
-    static void Pair(Portal& from, Portal& to) {
-        from.broPortal = &to;
-        from.trBroPortal = &to.transform().Find("Exit")->gameObject();
-    }
-
     PlayerControl& Start(const Vec3& animalAt) {
         PlayerControl& animal = AddAnimal(animalAt, 5, true);
         AddManager(3, 1);
@@ -84,8 +63,8 @@ protected:
 };
 
 TEST_F(PortalTest, TheTripKeepsItsTimings) {
-    Portal& entry = AddPortal({3, 0, 0}, Portal::Direction::up);
-    Portal& exit = AddPortal({8, 0, 5}, Portal::Direction::up);
+    Portal& entry = AddPortal({3, 0, 0}, Portal::Direction::up, T);
+    Portal& exit = AddPortal({8, 0, 5}, Portal::Direction::up, T);
     Pair(entry, exit);
     PlayerControl& animal = Start({0, 0, 0});
     Swipe(SwipeDirection::Right);
@@ -133,8 +112,8 @@ void PrintTo(const WayOut& w, std::ostream* out) { *out << "direction " << stati
 class PortalWayOut : public PortalTest, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(PortalWayOut, TheAnimalLeavesThePartnerItsWayWhateverWayItCameIn) {
-    Portal& entry = AddPortal({0, 0, 3}, Portal::Direction::left);
-    Portal& exit = AddPortal({6, 0, 6}, GetParam().direction);
+    Portal& entry = AddPortal({0, 0, 3}, Portal::Direction::left, T);
+    Portal& exit = AddPortal({6, 0, 6}, GetParam().direction, T);
     Pair(entry, exit);
     PlayerControl& animal = Start({0, 0, 0});
     Swipe(SwipeDirection::Up);
@@ -152,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, PortalWayOut,
                                            WayOut{Portal::Direction::left, {-10, 0, 0}}));
 
 TEST_F(PortalTest, SwipesDuringTheTripChangeNothingUntilTheNextWallStop) {
-    Portal& entry = AddPortal({3, 0, 0}, Portal::Direction::up);
-    Portal& exit = AddPortal({8, 0, 5}, Portal::Direction::up);
+    Portal& entry = AddPortal({3, 0, 0}, Portal::Direction::up, T);
+    Portal& exit = AddPortal({8, 0, 5}, Portal::Direction::up, T);
     Pair(entry, exit);
     AddBlock({8, 0, 9});
     PlayerControl& animal = Start({0, 0, 0});
@@ -172,8 +151,8 @@ TEST_F(PortalTest, SwipesDuringTheTripChangeNothingUntilTheNextWallStop) {
 }
 
 TEST_F(PortalTest, AnEntryPutsTheAnimalThenThePortalOnTheHuntersPath) {
-    Portal& entry = AddPortal({3, 0, 0}, Portal::Direction::up);
-    Portal& exit = AddPortal({8, 0, 5}, Portal::Direction::up);
+    Portal& entry = AddPortal({3, 0, 0}, Portal::Direction::up, T);
+    Portal& exit = AddPortal({8, 0, 5}, Portal::Direction::up, T);
     Pair(entry, exit);
     PathNotes& pack = Object("Pack").AddComponent<PathNotes>();
     PlayerControl& animal = Start({0, 0, 0});
@@ -185,8 +164,8 @@ TEST_F(PortalTest, AnEntryPutsTheAnimalThenThePortalOnTheHuntersPath) {
 }
 
 TEST_F(PortalTest, AHunterGoesThroughOnItsOwnTimings) {
-    Portal& entry = AddPortal({3, 0, 0}, Portal::Direction::up);
-    Portal& exit = AddPortal({8, 0, 5}, Portal::Direction::up);
+    Portal& entry = AddPortal({3, 0, 0}, Portal::Direction::up, T);
+    Portal& exit = AddPortal({8, 0, 5}, Portal::Direction::up, T);
     Pair(entry, exit);
     eng::GameObject& hunter = Object("Hunter");
     hunter.SetTag("Hunter");
@@ -215,7 +194,7 @@ TEST_F(PortalTest, AHunterGoesThroughOnItsOwnTimings) {
 // An exit-only portal is tagged "Wall": the animal stops against it as against a wall, and the portal,
 // sending nowhere, takes nothing in.
 TEST_F(PortalTest, APortalThatSendsNowhereTakesNothingIn) {
-    AddPortal({3, 0, 0}, Portal::Direction::left, "Wall");
+    AddPortal({3, 0, 0}, Portal::Direction::left, T, "Wall");
     PlayerControl& animal = Start({0, 0, 0});
     Swipe(SwipeDirection::Right);
     Settle();
@@ -233,7 +212,7 @@ TEST_F(PortalTest, TheExitPointLiesOneCellOutThePortalsWay) {
                  {Portal::Direction::right, {6, 0, 5}},
                  {Portal::Direction::left, {4, 0, 5}}};
     std::vector<Portal*> portals;
-    for (const auto& c : cases) portals.push_back(&AddPortal({5, 0, 5}, c.direction));
+    for (const auto& c : cases) portals.push_back(&AddPortal({5, 0, 5}, c.direction, T));
     Start({0, 0, 0});
     for (size_t i = 0; i < portals.size(); ++i)
         EXPECT_TRUE(eng::SamePosition(portals[i]->transform().Find("Exit")->position(), cases[i].exit)) << i;
