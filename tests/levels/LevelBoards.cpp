@@ -68,4 +68,11 @@ std::filesystem::path ContentDir() {
     return content ? std::filesystem::path(content) : ::test::SourceDir() / "content";
 }
 
+const std::vector<std::string>& WindingRows() {
+    static const std::vector<std::string> rows{
+        "#######", "####.S#", "###...#", "#...#.#", "#.o.oo#", "#.#...#", "#.#..##", "#######",
+    };
+    return rows;
+}
+
 } // namespace levels::test

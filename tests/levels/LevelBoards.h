@@ -22,6 +22,8 @@ std::vector<std::string> RandomRows(std::mt19937& random, int width, int height,
 // The rows with every mud square that no slide paints left empty, so that the board is not lost
 // from the start.
 std::vector<std::string> PaintableOnly(std::vector<std::string> rows, const std::string& objects = {});
+// A small board that a search takes more than twenty states over, so that small bounds stop it.
+const std::vector<std::string>& WindingRows();
 std::filesystem::path ContentDir();
 
 } // namespace levels::test

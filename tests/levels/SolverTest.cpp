@@ -65,16 +65,7 @@ TEST(Solver, ProvesBoardsThatCannotBeWon) {
 }
 
 TEST(Solver, SaysWhenABoundStoppedIt) {
-    const StopGraph graph = test::GraphOf({
-        "#######",
-        "####.S#",
-        "###...#",
-        "#...#.#",
-        "#.o.oo#",
-        "#.#...#",
-        "#.#..##",
-        "#######",
-    });
+    const StopGraph graph = test::GraphOf(test::WindingRows());
     const SolveResult full = Solve(graph);
     ASSERT_EQ(SolveStatus::Solved, full.status);
     const SolveResult bounded = Solve(graph, SolveOptions{20, 60.0});

@@ -64,16 +64,7 @@ TEST(StateSearch, FindsOnlyWinsShorterThanTheCap) {
 }
 
 TEST(StateSearch, StopsAtTheStateBound) {
-    const StopGraph graph = test::GraphOf({
-        "#######",
-        "####.S#",
-        "###...#",
-        "#...#.#",
-        "#.o.oo#",
-        "#.#...#",
-        "#.#..##",
-        "#######",
-    });
+    const StopGraph graph = test::GraphOf(test::WindingRows());
     const PaintGroups groups(graph);
     const PatternTable none(graph);
     const SearchOutcome outcome =
