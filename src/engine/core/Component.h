@@ -23,6 +23,9 @@ public:
     const std::string& tag() const { return owner_->tag(); }
     bool CompareTag(std::string_view t) const { return owner_->CompareTag(t); }
     const TypeInfo& type() const { return *type_; }
+    // Whether its type describes itself in the registry (a test's plain component may not).
+    bool registered() const { return type_ != nullptr; }
+    size_t typeIndex() const; // of a registered type: its TypeInfo::index
     // Whether the component's type overrides a hook of those the registry notes (Hook); a type
     // that was never registered is taken to override them all.
     bool Overrides(unsigned hook) const;

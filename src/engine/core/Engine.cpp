@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/core/Assets.h"
 #include "engine/core/LoadContext.h"
@@ -89,18 +88,31 @@ void Engine::RemoveRoot(GameObject& object) {
     if (it != roots_.end()) roots_.erase(it);
 }
 
+// Originals and their copies, in the order they were copied; sorted by original when a
+// reference first looks one up (many copies hold no references).
 class Engine::TreeMap final : public Remapper {
 public:
-    std::unordered_map<GameObject*, GameObject*> objects;
-    std::unordered_map<Component*, Component*> components;
-    GameObject* MapObject(GameObject* original) const override {
-        auto it = objects.find(original);
-        return it == objects.end() ? original : it->second;
-    }
+    std::vector<std::pair<GameObject*, GameObject*>> objects;
+    std::vector<std::pair<Component*, Component*>> components;
+    GameObject* MapObject(GameObject* original) const override { return Lookup(objects, objectsSorted_, original); }
     Component* MapComponent(Component* original) const override {
-        auto it = components.find(original);
-        return it == components.end() ? original : it->second;
+        return Lookup(components, componentsSorted_, original);
     }
+
+private:
+    template <class T>
+    static T* Lookup(const std::vector<std::pair<T*, T*>>& copies, std::vector<std::pair<T*, T*>>& sorted,
+                     T* original) {
+        if (sorted.size() != copies.size()) {
+            sorted = copies;
+            std::sort(sorted.begin(), sorted.end());
+        }
+        const auto it = std::lower_bound(sorted.begin(), sorted.end(), original,
+                                         [](const std::pair<T*, T*>& entry, T* key) { return entry.first < key; });
+        return it != sorted.end() && it->first == original ? it->second : original;
+    }
+    mutable std::vector<std::pair<GameObject*, GameObject*>> objectsSorted_;
+    mutable std::vector<std::pair<Component*, Component*>> componentsSorted_;
 };
 
 GameObject& Engine::CopyObjects(GameObject& original, TreeMap& map, ComponentCopies& components) {
@@ -113,12 +125,14 @@ GameObject& Engine::CopyObjects(GameObject& original, TreeMap& map, ComponentCop
     t.localPosition_ = original.transform().localPosition();
     t.localRotation_ = original.transform().localRotation();
     t.localScale_ = original.transform().localScale();
-    map.objects[&original] = &copy;
+    map.objects.emplace_back(&original, &copy);
+    copy.components_.reserve(original.components_.size());
     for (auto& c : original.components_) {
         if (!c->type_ || !c->type_->clone)
             throw std::logic_error("component of '" + original.name() + "' cannot be copied: type not registered");
         components.emplace_back(c.get(), &copy);
     }
+    t.children_.reserve(original.transform().children().size());
     for (Transform* child : original.transform().children())
         CopyObjects(child->gameObject(), map, components).transform().SetParent(&t, false);
     return copy;
@@ -128,21 +142,24 @@ std::vector<GameObject*> Engine::CloneTrees(const std::vector<GameObject*>& orig
     TreeMap map;
     ComponentCopies components;
     std::vector<GameObject*> copies;
+    copies.reserve(originals.size());
     for (GameObject* original : originals) copies.push_back(&CopyObjects(*original, map, components));
     if (order == CopyOrder::AsMade)
         std::stable_sort(components.begin(), components.end(),
                          [](const auto& a, const auto& b) { return a.first->made_ < b.first->made_; });
+    map.components.reserve(components.size());
     for (const auto& [original, owner] : components) {
         std::unique_ptr<Component> clone = original->type_->clone(*original);
         clone->type_ = original->type_;
-        map.components[original] = clone.get();
+        map.components.emplace_back(original, clone.get());
         owner->Attach(std::move(clone));
     }
-    for (auto& [from, to] : map.components)
-        for (const FieldInfo& field : to->type_->fields)
-            if (field.remap) field.remap(to->type_->self(*to), map);
-    for (const auto& [original, owner] : components)
-        if (original->type_->prepare) original->type_->prepare(*map.components[original]);
+    for (const auto& [from, to] : map.components)
+        if (to->type_->refs)
+            for (const FieldInfo& field : to->type_->fields)
+                if (field.remap) field.remap(to->type_->self(*to), map);
+    for (const auto& [from, to] : map.components)
+        if (to->type_->prepare) to->type_->prepare(*to);
     return copies;
 }
 

@@ -70,6 +70,9 @@ private:
     void RefreshActive(bool parentActive);
     // Sets the new activity of this subtree and lists the objects whose activity changed.
     void MarkActivity(bool parentActive, std::vector<ObjectId>& changed);
+    // This object's components of type T and then its children's, depth first, onto found.
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& found, bool includeInactive) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

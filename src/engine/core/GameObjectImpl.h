@@ -4,6 +4,24 @@
 
 namespace eng {
 
+namespace detail {
+// The component as a T, or null. Lookups by type run every frame and dynamic_cast walks the class
+// tree on each call, so the answer for a registered type is kept, once per type it is asked of.
+template <class T, class C>
+T* As(C* c) {
+    if constexpr (std::is_base_of_v<C, T>) {
+        if (c->registered()) {
+            static std::vector<signed char> isT; // by type index: 1 is a T, 0 is not, -1 not asked yet
+            const size_t index = c->typeIndex();
+            if (index >= isT.size()) isT.resize(index + 1, -1);
+            if (isT[index] < 0) isT[index] = dynamic_cast<T*>(c) != nullptr;
+            return isT[index] ? static_cast<T*>(c) : nullptr;
+        }
+    }
+    return dynamic_cast<T*>(c);
+}
+} // namespace detail
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
@@ -13,7 +31,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        if (auto* found = detail::As<T>(c.get())) return found;
     return nullptr;
 }
 
@@ -28,7 +46,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& results) const {
     results.clear();
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) results.push_back(t);
+        if (auto* t = detail::As<T>(c.get())) results.push_back(t);
 }
 
 template <class T>
@@ -44,13 +62,17 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy_ && inScene_) return found;
-    found = GetComponents<T>();
-    for (Transform* child : transform_.children()) {
-        auto more = child->gameObject().template GetComponentsInChildren<T>(includeInactive);
-        found.insert(found.end(), more.begin(), more.end());
-    }
+    AppendComponentsInChildren(found, includeInactive);
     return found;
+}
+
+template <class T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_ && inScene_) return;
+    for (auto& c : components_)
+        if (auto* t = detail::As<T>(c.get())) found.push_back(t);
+    for (Transform* child : transform_.children())
+        child->gameObject().AppendComponentsInChildren(found, includeInactive);
 }
 
 template <class T>

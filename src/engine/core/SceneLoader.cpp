@@ -401,16 +401,21 @@ void LoadSceneInto(Builder& builder, BuildContext& ctx, std::vector<GameObject*>
     }
 }
 
-void CheckEach(LoadContext& ctx, GameObject& object, const std::string& shownPath) {
+// path holds the object's shown path on the way in, and is given back as it came.
+void CheckEach(LoadContext& ctx, GameObject& object, std::string& path) {
     for (const std::unique_ptr<Component>& component : object.components()) {
-        const TypeInfo* type = Registry::Find(std::type_index(typeid(*component)));
-        if (!type || !type->check) continue;
-        ctx.objectPath = shownPath;
-        ctx.key = type->name;
-        type->check(*component, ctx);
+        if (!component->registered() || !component->type().check) continue;
+        const TypeInfo& type = component->type();
+        ctx.objectPath = path;
+        ctx.key = type.name;
+        type.check(*component, ctx);
     }
-    for (Transform* child : object.transform().children())
-        CheckEach(ctx, child->gameObject(), shownPath + "/" + child->gameObject().name());
+    const size_t length = path.size();
+    for (Transform* child : object.transform().children()) {
+        path.append("/").append(child->gameObject().name());
+        CheckEach(ctx, child->gameObject(), path);
+        path.resize(length);
+    }
 }
 
 } // namespace
@@ -419,7 +424,8 @@ void SceneLoader::CheckObjects(Engine& engine, const std::string& file, GameObje
     std::vector<GameObject*> none;
     BuildContext ctx(engine, &none);
     ctx.file = file;
-    CheckEach(ctx, root, shownRoot);
+    std::string path = shownRoot;
+    CheckEach(ctx, root, path);
 }
 
 void SceneLoader::LoadFields(const TypeInfo& type, void* self, const Json& fields, LoadContext& ctx) {

@@ -58,9 +58,14 @@ void Transform::Detach() {
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) return; // would make a loop
-    const Vec3 worldPos = position();
-    const Quat worldRot = rotation();
-    const Vec3 worldScale = lossyScale();
+    // Only a move that keeps the world placement needs the old one.
+    Vec3 worldPos, worldScale;
+    Quat worldRot;
+    if (keepWorld) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
     const bool wasRoot = parent_ == nullptr;
     Detach();
     parent_ = newParent;

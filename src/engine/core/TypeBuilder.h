@@ -51,10 +51,12 @@ public:
         f.load = [access](void* self, const Json& v, LoadContext& ctx) {
             FieldCodec<F>::Load(access(*static_cast<T*>(self)), v, ctx);
         };
-        if constexpr (FieldCodec<F>::HasRefs)
+        if constexpr (FieldCodec<F>::HasRefs) {
             f.remap = [access](void* self, const Remapper& map) {
                 FieldCodec<F>::Remap(access(*static_cast<T*>(self)), map);
             };
+            info_.refs = true;
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }

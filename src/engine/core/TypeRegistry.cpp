@@ -62,6 +62,7 @@ const TypeInfo* Registry::Find(std::type_index type) {
 TypeInfo& Registry::Add(TypeInfo info) {
     auto& t = tables();
     if (t.byName.count(info.name)) throw std::logic_error("component type registered twice: " + info.name);
+    info.index = t.byName.size();
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo* raw = owned.get();
     t.byType[raw->cpp] = raw;

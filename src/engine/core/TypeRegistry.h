@@ -59,6 +59,8 @@ enum Hook : unsigned { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4, 
 struct TypeInfo {
     std::string name;
     std::type_index cpp = typeid(void);
+    size_t index = 0; // the order types were registered in, from 0
+    bool refs = false; // some field holds references, which a copy leads into itself
     bool isRecord = false;
     unsigned hooks = 0;
     std::vector<FieldInfo> fields;

@@ -3,6 +3,17 @@
 
 #include "engine/core/CoreTest.h"
 #include "engine/core/FieldSampler.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace test {
+
+// A registered kind of probe: lookups of registered types keep their answer per type.
+class QuietProbe : public LifecycleProbe {};
+
+} // namespace test
+
+using test::QuietProbe;
+MUD_COMPONENT(QuietProbe) {}
 
 namespace test {
 
@@ -92,6 +103,24 @@ TEST_F(LookupTest, ComponentsOnSelfChildrenAndParents) {
     std::vector<LifecycleProbe*> kept{nullptr, nullptr, nullptr};
     deep.GetComponents(kept);
     EXPECT_THAT(kept, ElementsAre(deep.GetComponent<LifecycleProbe>(), &loud));
+}
+
+TEST_F(LookupTest, ARegisteredTypeIsFoundAsItselfAndItsBasesOnly) {
+    eng::GameObject& plain = *At("World/Hidden/Deep"); // a LifecycleProbe
+    eng::GameObject& quiet = *At("Coin");
+    quiet.AddComponent<FieldSampler>();
+    QuietProbe& probe = quiet.AddComponent<QuietProbe>();
+    // Asked in turns, so that an answer kept for one type or one question cannot serve another.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(quiet.GetComponent<LifecycleProbe>(), &probe) << "by its base";
+        EXPECT_EQ(quiet.GetComponent<QuietProbe>(), &probe);
+        EXPECT_EQ(quiet.GetComponent<eng::Component>(), quiet.GetComponent<FieldSampler>()) << "the first of all";
+        EXPECT_EQ(plain.GetComponent<QuietProbe>(), nullptr) << "a base is not its kind";
+        EXPECT_EQ(plain.GetComponent<FieldSampler>(), nullptr);
+        EXPECT_NE(plain.GetComponent<LifecycleProbe>(), nullptr);
+    }
+    EXPECT_THAT(engine().FindObjectsOfType<LifecycleProbe>(true),
+                ElementsAre(plain.GetComponent<LifecycleProbe>(), &probe));
 }
 
 TEST_F(LookupTest, ChildrenByIndexIncludeThoseParentedInPlay) {
