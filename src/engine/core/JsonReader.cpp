@@ -1,5 +1,6 @@
 #include "engine/core/JsonReader.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -12,11 +13,15 @@ constexpr int MaxDepth = 200;
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-// A byte that stands for itself inside a text.
-bool Plain(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-}
+// The bytes that stand for themselves inside a text, by value: a table, since texts are most of
+// what a content file holds and every byte of them is asked.
+constexpr std::array<bool, 256> PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte) plain[static_cast<size_t>(byte)] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+bool Plain(char c) { return PlainBytes[static_cast<unsigned char>(c)]; }
 
 // The whole of [from, to) as a number of type T; false when it does not fit.
 template <class T>
@@ -78,9 +83,10 @@ bool JsonReader::Object(Json& out, int depth) {
         SkipSpaces();
         std::string key;
         if (at_ == end_ || *at_ != '"' || !Text(key) || !Next(':')) return false;
-        Json value;
+        // Read in place; a repeated key keeps its last value.
+        Json& value = members.try_emplace(std::move(key)).first->second;
+        value = nullptr;
         if (!Value(value, depth)) return false;
-        members.insert_or_assign(std::move(key), std::move(value)); // a repeated key keeps its last value
     } while (Next(','));
     return Next('}');
 }

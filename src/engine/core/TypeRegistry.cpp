@@ -1,14 +1,18 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace eng {
 
 namespace {
+// Every component and field read from content looks its type up here: hashed, by the name the
+// type keeps (it lives as long as the program). byName keeps them in name order for All().
 struct Tables {
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName;
-    std::map<std::type_index, TypeInfo*> byType;
-    std::map<std::type_index, std::map<std::string, int>> enums;
+    std::unordered_map<std::string_view, TypeInfo*> byNameHashed;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::unordered_map<std::type_index, std::map<std::string, int>> enums;
 };
 Tables& tables() {
     static Tables t;
@@ -49,8 +53,8 @@ const OpInfo* TypeInfo::FindOp(std::string_view op, ArgKind arg) const {
 
 const TypeInfo* Registry::Find(std::string_view name) {
     auto& t = tables();
-    auto it = t.byName.find(name);
-    return it == t.byName.end() ? nullptr : it->second.get();
+    auto it = t.byNameHashed.find(name);
+    return it == t.byNameHashed.end() ? nullptr : it->second;
 }
 
 const TypeInfo* Registry::Find(std::type_index type) {
@@ -66,6 +70,7 @@ TypeInfo& Registry::Add(TypeInfo info) {
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo* raw = owned.get();
     t.byType[raw->cpp] = raw;
+    t.byNameHashed.emplace(raw->name, raw);
     t.byName.emplace(raw->name, std::move(owned));
     return *raw;
 }
