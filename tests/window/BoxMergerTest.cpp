@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/backend/sdl/BoxMerger.h"
@@ -66,6 +68,29 @@ TEST(BoxMerger, APaintedSquareSplitsTheRowAndTheSameBoxesGiveTheSameResult) {
     row[2].colour = {0.8f, 0.9f, 0.4f, 1};
     EXPECT_EQ(merger.Merge(row).size(), 3u) << "two runs and the painted one";
     EXPECT_EQ(merger.Merge(row).size(), 3u);
+}
+
+// Mud squares stand apart: painting one changes its colour and nothing else, frame after frame,
+// until boxes are moved so that they touch, when they merge again.
+TEST(BoxMerger, BoxesApartTakeTheirNewColoursAndMergeOnceMovedToTouch) {
+    const Vec4 painted{0.3f, 0.2f, 0.1f, 1};
+    std::vector<MeshInstance> squares;
+    for (int x = 0; x < 4; ++x) squares.push_back(Box({x * 1.06f, 0, 0}, {0.94f, 0.04f, 0.94f}));
+    BoxMerger merger;
+    ASSERT_EQ(merger.Merge(squares).size(), 4u);
+    for (int paint : {1, 3}) {
+        squares[paint].colour = painted;
+        const std::vector<MeshInstance>& drawn = merger.Merge(squares);
+        ASSERT_EQ(drawn.size(), 4u);
+        for (const MeshInstance& square : squares) {
+            const bool shown = std::any_of(drawn.begin(), drawn.end(), [&](const MeshInstance& d) {
+                return d.model == square.model && d.colour == square.colour;
+            });
+            EXPECT_TRUE(shown) << "square at x " << square.model[3].x << " after painting " << paint;
+        }
+    }
+    for (int x = 0; x < 4; ++x) squares[x] = Box({x, 0, 0});
+    EXPECT_EQ(merger.Merge(squares).size(), 1u);
 }
 
 } // namespace

@@ -22,6 +22,13 @@ bool Same(const std::vector<MeshInstance>& a, const std::vector<MeshInstance>& b
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(MeshInstance)) == 0);
 }
 
+bool SamePlaces(const std::vector<MeshInstance>& a, const std::vector<MeshInstance>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::memcmp(&a[i].model, &b[i].model, sizeof(glm::mat4)) != 0) return false;
+    return true;
+}
+
 auto Look(const Vec4& colour, const Vec4& emissive) {
     return std::make_tuple(colour.r, colour.g, colour.b, colour.a, emissive.r, emissive.g, emissive.b, emissive.a);
 }
@@ -30,7 +37,30 @@ auto Look(const Vec4& colour, const Vec4& emissive) {
 
 const std::vector<MeshInstance>& BoxMerger::Merge(const std::vector<MeshInstance>& boxes) {
     if (Same(boxes, last_)) return merged_;
+    if (!SamePlaces(boxes, last_))
+        touching_ = Touching::Unknown;
+    else if (touching_ == Touching::Unknown)
+        touching_ = AnyTouch(boxes) ? Touching::Some : Touching::None;
     last_ = boxes;
+    if (touching_ == Touching::None) {
+        merged_ = boxes;
+        return merged_;
+    }
+    Gather(boxes);
+    JoinAlong(0, boxes_);
+    JoinAlong(2, boxes_);
+    for (const Box& box : boxes_) {
+        MeshInstance instance;
+        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), (box.low + box.high) * 0.5f), box.high - box.low);
+        instance.colour = box.colour;
+        instance.emissive = box.emissive;
+        merged_.push_back(instance);
+    }
+    return merged_;
+}
+
+// The upright boxes go to boxes_ to be joined, the others straight to merged_.
+void BoxMerger::Gather(const std::vector<MeshInstance>& boxes) {
     merged_.clear();
     boxes_.clear();
     for (const MeshInstance& instance : boxes) {
@@ -42,16 +72,15 @@ const std::vector<MeshInstance>& BoxMerger::Merge(const std::vector<MeshInstance
         const Vec3 half = Vec3(instance.model[0][0], instance.model[1][1], instance.model[2][2]) * 0.5f;
         boxes_.push_back({centre - half, centre + half, instance.colour, instance.emissive});
     }
+}
+
+bool BoxMerger::AnyTouch(const std::vector<MeshInstance>& boxes) {
+    Gather(boxes);
+    for (Box& box : boxes_) box.colour = box.emissive = Vec4(0);
+    const size_t apart = boxes_.size();
     JoinAlong(0, boxes_);
     JoinAlong(2, boxes_);
-    for (const Box& box : boxes_) {
-        MeshInstance instance;
-        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), (box.low + box.high) * 0.5f), box.high - box.low);
-        instance.colour = box.colour;
-        instance.emissive = box.emissive;
-        merged_.push_back(instance);
-    }
-    return merged_;
+    return boxes_.size() < apart;
 }
 
 void BoxMerger::JoinAlong(int axis, std::vector<Box>& boxes) {
