@@ -3,9 +3,11 @@
 // on/off switch: switched on while it overlaps something, it reports an enter at the next physics
 // step; switched off, deactivated or destroyed, it sends no exit. Flipping isTrigger works the
 // same way: the old contacts end silently and the new kind starts with an enter.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Aabb.h"
 
@@ -48,6 +50,16 @@ private:
     uint32_t switchOffs_ = 0; // grows each time the collider goes off (or changes kind)
     int proxy_ = -1;          // place in the physics world while on
     Rigidbody* body_ = nullptr;
+    // Whether a component that hears this collider's messages listens for trigger stays, as last
+    // found, with the objects and component counts it was found on: objects only ever gain
+    // components, so the same counts give the same answer.
+    struct StayListeners {
+        size_t ownComponents = 0;
+        ObjectId carrier; // the body's object, when it is another one
+        size_t carrierComponents = 0;
+        bool known = false, listens = false;
+    };
+    mutable StayListeners stayListeners_;
 };
 
 } // namespace eng

@@ -27,16 +27,30 @@ void Send(Collider& receiver, Call call) {
 } // namespace
 
 // A pair sits in a trigger step after step; its stays are queued only when some component that
-// would hear them listens for them.
+// would hear them listens for them. The answer is kept on the collider until either object gains
+// a component or the collider changes body, so the components are looked through rarely.
 bool ContactList::HearsStay(const Collider& receiver) {
+    const GameObject& own = receiver.gameObject();
+    const Rigidbody* body = receiver.attachedRigidbody();
+    const GameObject* carrier = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
+    const Collider::StayListeners& seen = receiver.stayListeners_;
+    const bool same = seen.known && seen.ownComponents == own.components().size() &&
+                      seen.carrier == (carrier ? carrier->id() : ObjectId{}) &&
+                      seen.carrierComponents == (carrier ? carrier->components().size() : 0);
+    return same ? seen.listens : LearnStayListeners(receiver, carrier);
+}
+
+bool ContactList::LearnStayListeners(const Collider& receiver, const GameObject* carrier) {
     auto listens = [](const GameObject& object) {
         for (const auto& component : object.components())
             if (component->Overrides(HookTriggerStay)) return true;
         return false;
     };
     const GameObject& own = receiver.gameObject();
-    const Rigidbody* body = receiver.attachedRigidbody();
-    return listens(own) || (body && &body->gameObject() != &own && listens(body->gameObject()));
+    receiver.stayListeners_ = {own.components().size(), carrier ? carrier->id() : ObjectId{},
+                               carrier ? carrier->components().size() : 0, true,
+                               listens(own) || (carrier && listens(*carrier))};
+    return receiver.stayListeners_.listens;
 }
 
 bool ContactList::Before(const Pair& x, const Pair& y) {

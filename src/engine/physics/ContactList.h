@@ -15,6 +15,7 @@
 namespace eng {
 
 class Collider;
+class GameObject;
 
 class ContactList {
 public:
@@ -50,6 +51,7 @@ private:
 
     static bool Before(const Pair& x, const Pair& y);
     static bool HearsStay(const Collider& receiver);
+    [[gnu::cold]] static bool LearnStayListeners(const Collider& receiver, const GameObject* carrier);
     void Queue(const Pair& pair, Kind kind);
     void QueueOne(Collider& self, Collider& other, const Pair& pair, Kind kind, const Vec3& normal, uint32_t contact);
     static void Deliver(const Message& message);
