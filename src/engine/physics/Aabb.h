@@ -67,16 +67,18 @@ inline Vec3 Aabb::NormalFrom(const Aabb& other) const {
 
 inline std::optional<Aabb::Hit> Aabb::Sweep(const Vec3& motion, const Aabb& obstacle, float skin) const {
     constexpr float Infinity = std::numeric_limits<float>::infinity();
+    // The boxes overlap on an axis while the mover has travelled between low and high. The axes
+    // it does not move along come first: most obstacles near a path lie beside it (the floor
+    // under a slide), and they are dismissed without a division.
+    for (int i = 0; i < 3; ++i)
+        if (motion[i] == 0 && (obstacle.min[i] - max[i] >= -skin || obstacle.max[i] - min[i] <= skin))
+            return std::nullopt;
     float enter = -Infinity, exit = Infinity;
     int axis = -1;
     for (int i = 0; i < 3; ++i) {
-        // The boxes overlap on this axis while the mover has travelled between low and high.
+        if (motion[i] == 0) continue;
         const float low = obstacle.min[i] - max[i];
         const float high = obstacle.max[i] - min[i];
-        if (motion[i] == 0) {
-            if (low >= -skin || high <= skin) return std::nullopt;
-            continue;
-        }
         float t0 = low / motion[i], t1 = high / motion[i];
         if (motion[i] < 0) std::swap(t0, t1);
         if (t0 > enter) {
