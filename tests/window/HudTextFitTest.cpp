@@ -24,7 +24,6 @@ namespace eng {
 namespace {
 
 constexpr float Slack = 1; // a pixel of rounding where the picture is placed
-constexpr float TwoLines = 2.4f; // font sizes: the height two lines of text take
 
 const Vec2 Screens[] = {{540, 960}, {720, 1280}, {1280, 720}, {1920, 1080}, {400, 900}};
 
@@ -43,7 +42,9 @@ std::vector<RunTimeText> RunTimeTexts() {
     std::vector<std::string> reasons = all(data::LanguageTable::NoVideo);
     for (const std::string& reason : all(data::LanguageTable::VideoFailed)) reasons.push_back(reason);
     const std::vector<std::string> balance{"99999"}, count{"999"};
-    return {{"Canvas/HUD/txLevel", all(data::LanguageTable::LevelWord, "60")},
+    std::vector<std::string> levels = all(data::LanguageTable::LevelWord, "60");
+    for (const std::string& challenge : all(data::LanguageTable::ChallengeWord, "5")) levels.push_back(challenge);
+    return {{"Canvas/HUD/txLevel", levels},
             {"Canvas/ExitScreen/Panel/txExitScreen", all(data::LanguageTable::ExitQuestion)},
             {"Canvas/PopUpAdError/Panel/txMessage", reasons},
             {"Canvas/HUD/Coins/txCoin", balance},
@@ -85,18 +86,20 @@ protected:
             if (item.kind != UiItem::Kind::Label || item.text.empty()) continue;
             // A rectangle too low for two lines holds its text on one: a word the window would
             // carry over to a second line would not fit. A taller one may wrap (a card's name).
-            const bool twoLines = item.rect.size.y >= TwoLines * static_cast<float>(item.pixelSize);
+            // A label sized for best fit is measured at the size it is drawn at.
+            const int size = texts.DrawnSize(item);
+            const bool twoLines = item.rect.size.y >= TextCache::TwoLines * static_cast<float>(size);
             const int wrap = twoLines ? static_cast<int>(std::max(item.rect.size.x, 0.0f)) : 0;
-            const Vec2 picture = texts.Measure(item.text, item.pixelSize, item.bold, wrap);
+            const Vec2 picture = texts.Measure(item.text, size, item.bold, wrap);
             ASSERT_GT(picture.y, 0) << "no font to measure \"" << item.text << "\" with";
             EXPECT_TRUE(picture.x <= item.rect.size.x + Slack && picture.y <= item.rect.size.y + Slack)
-                << where << ": \"" << item.text << "\" at " << item.pixelSize << " px is " << picture.x << " x " << picture.y
+                << where << ": \"" << item.text << "\" at " << size << " px is " << picture.x << " x " << picture.y
                 << ", its rectangle " << item.rect.size.x << " x " << item.rect.size.y;
             // A line may wrap between words, never inside one.
             std::istringstream words(item.text);
             for (std::string word; words >> word;)
-                EXPECT_LE(texts.Measure(word, item.pixelSize, item.bold, 0).x, item.rect.size.x + Slack)
-                    << where << ": \"" << word << "\" of \"" << item.text << "\" is broken at " << item.pixelSize << " px";
+                EXPECT_LE(texts.Measure(word, size, item.bold, 0).x, item.rect.size.x + Slack)
+                    << where << ": \"" << word << "\" of \"" << item.text << "\" is broken at " << size << " px";
         }
     }
 

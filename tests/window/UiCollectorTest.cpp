@@ -267,6 +267,13 @@ TEST_F(UiCollectorTest, TextGrowsWithTheScaleOfItsPanel) {
     text.text = "Nível 3";
     text.fontSize = 20;
     EXPECT_EQ(Only(collector.Collect(0)).pixelSize, 40);
+    EXPECT_EQ(Only(collector.Collect(0)).smallestPixelSize, 0) << "always at its own size";
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 8;
+    text.resizeTextMaxSize = 30;
+    const UiItem& fitted = Only(collector.Collect(0));
+    EXPECT_EQ(fitted.pixelSize, 60) << "best fit starts from its largest size, not its own";
+    EXPECT_EQ(fitted.smallestPixelSize, 16);
 }
 
 TEST_F(UiCollectorTest, TextAndRectanglesFollowTheCanvasScaler) {

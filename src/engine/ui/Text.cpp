@@ -8,6 +8,9 @@ MUD_COMPONENT(Text) {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("bold", &Text::bold)
+        .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::resizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
         .Enum<TextAlign>({{"UpperLeft", TextAlign::UpperLeft},
                           {"UpperCenter", TextAlign::UpperCenter},
                           {"UpperRight", TextAlign::UpperRight},

@@ -180,7 +180,8 @@ void GameManager::TranslateLevel() {
     const data::Valores* record = Record();
     ui::UIManager* hud = Hud();
     if (!record || !hud) return;
-    if (const auto word = data::LanguageTable::Pick(data::LanguageTable::LevelWord, record->language))
+    const data::InSixLanguages& words = challenge ? data::LanguageTable::ChallengeWord : data::LanguageTable::LevelWord;
+    if (const auto word = data::LanguageTable::Pick(words, record->language))
         SetText(hud->txLevel, std::string(*word) + std::to_string(actualLevel));
 }
 

@@ -17,6 +17,8 @@ const InSixLanguages LanguageTable::ExitQuestion{"EXIT GAME?",        "SAIR DO J
 
 // The default group keeps its Chinese word.
 const InSixLanguages LanguageTable::LevelWord{"关卡 ", "Nível ", "Nivel ", "Niveau ", "Level ", "Livello "};
+const InSixLanguages LanguageTable::ChallengeWord{"Challenge ", "Desafio ", "Desafío ",
+                                                  "Défi ",      "Herausforderung ", "Sfida "};
 
 // The default group keeps its Chinese labels; a selected label starts with two spaces.
 const InSixLanguages LanguageTable::Unlocked{"已解锁",   "Desbloqueada", "Desbloqueada",

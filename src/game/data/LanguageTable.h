@@ -24,8 +24,10 @@ public:
 
     // The exit question of the level HUD.
     static const InSixLanguages ExitQuestion;
-    // The word before the level number of the level label.
+    // The word before the level number of the level label: a story level's, and a challenge's
+    // (as the challenge cards of the level screen caption them).
     static const InSixLanguages LevelWord;
+    static const InSixLanguages ChallengeWord;
     // A shop card's label for an owned skin, and for the skin being worn.
     static const InSixLanguages Unlocked;
     static const InSixLanguages Selected;

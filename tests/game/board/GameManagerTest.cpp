@@ -76,19 +76,26 @@ TEST_F(ManagerTest, SceneNamesFollowTheLevelAndSubLevel) {
     }
 }
 
+// A challenge names itself as its card on the level screen does, not with the story's word.
 TEST_F(ManagerTest, TheLevelLabelSpeaksTheSavedLanguage) {
     struct Case {
+        bool challenge;
         int language;
         const char* label;
-    } cases[] = {{0, "关卡 7"},   {1, "Nível 7"},   {2, "Nivel 7"},  {3, "Niveau 7"},
-                 {4, "Level 7"}, {5, "Livello 7"}, {6, "as the scene set it"}, {-1, "as the scene set it"}};
+    } cases[] = {{false, 0, "关卡 7"},          {false, 1, "Nível 7"},   {false, 2, "Nivel 7"},
+                 {false, 3, "Niveau 7"},        {false, 4, "Level 7"},   {false, 5, "Livello 7"},
+                 {false, 6, "as the scene set it"}, {false, -1, "as the scene set it"},
+                 {true, 0, "Challenge 7"},      {true, 1, "Desafio 7"},  {true, 2, "Desafío 7"},
+                 {true, 3, "Défi 7"},           {true, 4, "Herausforderung 7"}, {true, 5, "Sfida 7"},
+                 {true, 6, "as the scene set it"}};
     GameManager& m = Build(7, 1);
     Start();
     for (const Case& c : cases) {
         hud->txLevel->text = "as the scene set it";
         Saved().language = c.language;
+        m.challenge = c.challenge;
         m.TranslateLevel();
-        EXPECT_EQ(TextOf(hud->txLevel), c.label) << "language " << c.language;
+        EXPECT_EQ(TextOf(hud->txLevel), c.label) << "language " << c.language << (c.challenge ? ", a challenge" : "");
     }
 }
 

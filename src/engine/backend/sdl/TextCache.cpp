@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <sstream>
 #include <vector>
 
 #include "engine/backend/sdl/FontSet.h"
+#include "engine/backend/sdl/UiDrawList.h"
 
 namespace eng {
 
@@ -67,9 +69,34 @@ std::unique_ptr<GlTexture> TextCache::Draw(const Key& key) {
     return texture;
 }
 
+int TextCache::DrawnSize(const UiItem& label) {
+    if (label.smallestPixelSize <= 0 || label.text.empty()) return label.pixelSize;
+    const FitKey key{label.text, label.pixelSize, label.smallestPixelSize, label.bold, label.rect.size.x, label.rect.size.y};
+    auto found = fitted_.find(key);
+    if (found == fitted_.end()) {
+        int size = label.pixelSize;
+        while (size > label.smallestPixelSize && !Fits(label.text, size, label.bold, label.rect.size)) --size;
+        found = fitted_.emplace(key, Fit{size}).first;
+    }
+    found->second.used = true;
+    return found->second.size;
+}
+
+bool TextCache::Fits(const std::string& text, int pixelSize, bool bold, Vec2 box) {
+    const bool twoLines = box.y >= TwoLines * static_cast<float>(pixelSize);
+    const Vec2 whole = Measure(text, pixelSize, bold, twoLines ? static_cast<int>(std::max(box.x, 0.0f)) : 0);
+    if (whole.x > box.x || whole.y > box.y) return false;
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        if (Measure(word, pixelSize, bold, 0).x > box.x) return false;
+    return true;
+}
+
 void TextCache::EndFrame() {
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.used; });
     for (auto& [key, entry] : entries_) entry.used = false;
+    std::erase_if(fitted_, [](const auto& fit) { return !fit.second.used; });
+    for (auto& [key, fit] : fitted_) fit.used = false;
 }
 
 } // namespace eng

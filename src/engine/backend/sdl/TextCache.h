@@ -14,6 +14,7 @@ struct SDL_Surface;
 namespace eng {
 
 class FontSet;
+struct UiItem;
 
 enum class TextJustify { Left, Centre, Right };
 
@@ -27,6 +28,12 @@ public:
     // The size in pixels of the picture Get would give (zero when it gives none), without drawing it
     // for the screen.
     Vec2 Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth);
+    // The size a label is drawn at: its own, or for best fit the largest from pixelSize down to
+    // smallestPixelSize at which it fits its rectangle (the smallest when none does): on one line
+    // in a rectangle lower than two lines take, else wrapped at its width with no word broken.
+    int DrawnSize(const UiItem& label);
+    // In font sizes, the height two lines of text take.
+    static constexpr float TwoLines = 2.4f;
     void EndFrame();
     size_t size() const { return entries_.size(); }
 
@@ -40,8 +47,18 @@ private:
     // The text white on transparent, or null; the caller frees it.
     SDL_Surface* Render(const Key& key);
 
+    bool Fits(const std::string& text, int pixelSize, bool bold, Vec2 box);
+
     FontSet& fonts_;
     std::map<Key, Entry> entries_;
+    // Best-fit sizes worked out, by text, largest and smallest size, weight and box; let go with
+    // the pictures when unused for a frame.
+    using FitKey = std::tuple<std::string, int, int, bool, float, float>;
+    struct Fit {
+        int size;
+        bool used = true;
+    };
+    std::map<FitKey, Fit> fitted_;
 };
 
 } // namespace eng

@@ -178,7 +178,11 @@ void UiCollector::Visit(GameObject& object, const GameObject* canvas, int sortOr
                 item.kind = UiItem::Kind::Label;
                 item.text = text->text;
                 const float scale = rectTransform->screenScale().y;
-                item.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
+                const auto pixels = [scale](int size) {
+                    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+                };
+                item.pixelSize = pixels(text->resizeTextForBestFit ? text->resizeTextMaxSize : text->fontSize);
+                if (text->resizeTextForBestFit) item.smallestPixelSize = std::min(pixels(text->resizeTextMinSize), item.pixelSize);
                 item.bold = text->bold;
                 item.alignment = text->alignment;
                 Add(sortOrder, std::move(item));

@@ -27,6 +27,8 @@ struct UiItem {
     // Label: the text inside the rectangle, placed as its alignment says.
     std::string text;
     int pixelSize = 14;
+    // Label: sized for best fit, from pixelSize down to this (0: always at pixelSize).
+    int smallestPixelSize = 0;
     bool bold = false;
     TextAlign alignment = TextAlign::UpperLeft;
     bool caret = false; // a text cursor after the text

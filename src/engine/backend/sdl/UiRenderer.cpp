@@ -209,8 +209,9 @@ void UiRenderer::RadialFill(const UiItem& item) {
 void UiRenderer::AddLabel(const UiItem& item) {
     if (item.colour.a <= 0) return;
     const int wrap = static_cast<int>(std::max(item.rect.size.x, 0.0f));
-    const GlTexture* picture = texts_.Get(item.text, item.pixelSize, item.bold, wrap, JustifyOf(item.alignment));
-    Rect placed = Place(item.rect, picture ? Vec2(picture->width(), picture->height()) : Vec2(0, item.pixelSize),
+    const int size = texts_.DrawnSize(item);
+    const GlTexture* picture = texts_.Get(item.text, size, item.bold, wrap, JustifyOf(item.alignment));
+    Rect placed = Place(item.rect, picture ? Vec2(picture->width(), picture->height()) : Vec2(0, size),
                         item.alignment);
     if (picture) {
         Use(*picture, false);
@@ -218,7 +219,7 @@ void UiRenderer::AddLabel(const UiItem& item) {
     }
     if (item.caret) {
         Use(textures_.white(), false);
-        const float height = static_cast<float>(item.pixelSize);
+        const float height = static_cast<float>(size);
         const float bottom = placed.min.y + (placed.size.y - height) / 2;
         Quad({{placed.max().x + 1, bottom}, {std::max(1.0f, height / 12), height}}, {0, 0}, {1, 1}, item.colour);
     }
