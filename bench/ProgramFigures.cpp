@@ -53,12 +53,26 @@ struct WindowRun {
     double average = 0, percentile99 = 0, peakMegabytes = 0, startUp = 0;
 };
 
-std::optional<WindowRun> PlayInWindow(const std::filesystem::path& content, const std::string& scene,
-                                      const std::string& swipes, std::string& why) {
+struct WindowRequest {
+    std::filesystem::path content;
+    std::string scene;  // none: the one the game starts with
+    std::string swipes;
+    int frames = 0;     // after the swipes; none: the game's own number for --stats
+};
+
+// The game under Xvfb, with the driver's compiled shaders kept in the given folder: what a run
+// finds there depends on the runs before it in this table, not on what this machine ran before.
+std::optional<WindowRun> PlayInWindow(const WindowRequest& request, const std::filesystem::path& shaderCache,
+                                      std::string& why) {
     sim::ScratchDir data;
-    const auto run = RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", (ProgramDir() / "mudslide").string(),
-                                 "--content", content.string(), "--data-dir", data.path().string(), "--scene", scene,
-                                 "--swipes", swipes, "--stats", "--size", WindowSize});
+    std::vector<std::string> command{"env", "MESA_SHADER_CACHE_DIR=" + shaderCache.string(), "xvfb-run", "-a", "-s",
+                                     "-screen 0 1280x720x24", (ProgramDir() / "mudslide").string(), "--content",
+                                     request.content.string(), "--data-dir", data.path().string(), "--stats",
+                                     "--size", WindowSize};
+    if (!request.scene.empty()) command.insert(command.end(), {"--scene", request.scene});
+    if (!request.swipes.empty()) command.insert(command.end(), {"--swipes", request.swipes});
+    if (request.frames > 0) command.insert(command.end(), {"--frames", std::to_string(request.frames)});
+    const auto run = RunProgram(command);
     if (!run || run->status != 0) {
         why = "the game did not run under xvfb-run";
         return std::nullopt;
@@ -85,14 +99,15 @@ const ShippedLevel& Largest() {
                              [](const ShippedLevel& a, const ShippedLevel& b) { return a.cells < b.cells; });
 }
 
-void AddLargeBoard(BenchTable& table, double& peak) {
+void AddLargeBoard(BenchTable& table, const std::filesystem::path& shaderCache, double& peak) {
     const std::string figure = "drawing a " + std::to_string(LargeBoard) + " x " + std::to_string(LargeBoard) +
                                " board at " + WindowSize + ", frame time";
     const std::string target = "< " + Fixed(LargeDrawLimit, 0) + " ms average, < " + Fixed(LargeDrawLimit99, 0) + " ms p99";
     std::string why;
     const std::optional<LargeBoardContent> content = LargeBoardContent::Make(LargeBoard, why);
     const std::optional<WindowRun> run =
-        content ? PlayInWindow(content->dir(), LargeBoardContent::Scene, LargeBoardContent::Swipes, why) : std::nullopt;
+        content ? PlayInWindow({content->dir(), LargeBoardContent::Scene, LargeBoardContent::Swipes}, shaderCache, why)
+                : std::nullopt;
     if (!run) {
         table.Missing(figure, target, why);
         return;
@@ -101,20 +116,40 @@ void AddLargeBoard(BenchTable& table, double& peak) {
     peak = std::max(peak, run->peakMegabytes);
 }
 
+std::string StartUpTarget() { return "< " + Fixed(StartUpLimit, 0) + " ms"; }
+
+// The game launched as a player launches it, to the first drawn frame of its first scene: first
+// with the shader cache empty, as on the first launch after installing, when the driver compiles
+// every shader the picture needs; then again, as every later launch finds the cache.
+void AddStartUp(BenchTable& table, const std::filesystem::path& shaderCache) {
+    for (const char* launch : {"first launch, shader cache empty", "later launch"}) {
+        const std::string figure = std::string("start-up to the first drawn frame of the first scene, ") + launch;
+        std::string why;
+        const std::optional<WindowRun> run = PlayInWindow({ContentDir(), "", "", 1}, shaderCache, why);
+        if (!run) {
+            table.Missing(figure, StartUpTarget(), why);
+            continue;
+        }
+        table.Add(figure, Fixed(run->startUp, 0) + " ms", StartUpTarget(), run->startUp < StartUpLimit);
+    }
+}
+
 void AddWindowFigures(BenchTable& table) {
     const std::string drawTarget = "< " + Fixed(LevelDrawLimit, 0) + " ms average";
     const std::string memoryTarget = "< " + Fixed(WindowMemoryLimit, 0) + " MB";
-    const std::string startTarget = "< " + Fixed(StartUpLimit, 0) + " ms";
     if (!OnPath("xvfb-run")) {
         table.Missing("drawing, every shipped level", drawTarget, "xvfb-run is not installed here");
         return;
     }
+    const sim::ScratchDir shaderCache;
+    AddStartUp(table, shaderCache.path());
     double peak = 0, slowestStart = 0;
     for (const ShippedLevel& level : ShippedLevels()) {
         const std::string figure = "drawing " + level.name + (&level == &Largest() ? " (the largest)" : "") + " at " +
                                    WindowSize + ", frame time";
         std::string why;
-        const std::optional<WindowRun> run = PlayInWindow(ContentDir(), level.scene, level.swipes, why);
+        const std::optional<WindowRun> run =
+            PlayInWindow({ContentDir(), level.scene, level.swipes}, shaderCache.path(), why);
         if (!run) {
             table.Missing(figure, drawTarget, why);
             continue;
@@ -123,11 +158,12 @@ void AddWindowFigures(BenchTable& table) {
         peak = std::max(peak, run->peakMegabytes);
         slowestStart = std::max(slowestStart, run->startUp);
     }
-    AddLargeBoard(table, peak);
+    AddLargeBoard(table, shaderCache.path(), peak);
     table.Add("peak memory, game window (largest over the runs)", Fixed(peak, 1) + " MB", memoryTarget,
               peak < WindowMemoryLimit);
-    table.Add("start-up to the first drawn frame (slowest)", Fixed(slowestStart, 0) + " ms", startTarget,
-              slowestStart < StartUpLimit);
+    // For the record: a level's run is the first to need some of its shaders, which the driver
+    // compiles then, as on a player's first visit.
+    table.Add("start-up to the first drawn frame, every shipped level (slowest)", Fixed(slowestStart, 0) + " ms");
 }
 
 } // namespace
