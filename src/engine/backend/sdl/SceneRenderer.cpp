@@ -94,16 +94,19 @@ void SceneRenderer::Draw(const SceneDrawList& list, int width, int height, const
 }
 
 // Instances drawn with one mesh share its instance buffer, batch after batch. A box batch splits
-// by the faces its boxes show the camera and the light, which every tile of a board shares.
+// by the faces its boxes show the camera and the light, which every tile of a board shares; a
+// batch of many boxes is drawn from its corners laid out in the world instead.
 void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
     for (auto& [mesh, upload] : uploads_) upload.clear();
     spans_.assign(list.batches.size(), {});
-    byFaces_.clear();
     mergers_.resize(list.batches.size());
+    baked_.resize(list.batches.size());
     for (size_t i = 0; i < list.batches.size(); ++i) {
         const MeshBatch& batch = list.batches[i];
-        for (auto& [faces, instances] : byFaces_) instances.clear();
-        for (const MeshInstance& instance : Drawn(batch, mergers_[i])) {
+        const std::vector<MeshInstance>& drawn = Drawn(batch, mergers_[i]);
+        byFaces_.clear();
+        faces_.clear();
+        for (const MeshInstance& instance : drawn) {
             int seen = Shapes::AllFaces, lit = Shapes::AllFaces;
             if (Shapes::SharesCorners(batch.primitive)) {
                 if (towardsCamera_) seen = Shapes::FacesToward(instance.model, *towardsCamera_);
@@ -113,16 +116,55 @@ void SceneRenderer::Upload(const SceneDrawList& list, bool shadows) {
                     lit = seen; // no shadow mesh of its own: the shadow pass leaves the batch out
             }
             const bool shadowed = shadows && shadowReach_.Reaches(instance.model, SceneCollector::HalfExtent(batch.primitive));
-            byFaces_[{shadowed, seen, lit}].push_back(&instance);
+            faces_.push_back({seen, lit, shadowed});
         }
-        for (auto& [key, instances] : byFaces_) {
-            if (instances.empty()) continue;
-            const auto [shadowed, seen, lit] = key;
-            Add(instances, MeshOf(batch.primitive, seen), MeshOf(batch.primitive, lit), shadowed, spans_[i]);
-        }
+        if (Bakes(batch, drawn))
+            AddBaked(drawn, BakedFor(i), shadows && batch.castsShadows, spans_[i]);
+        else
+            AddInstanced(batch, drawn, spans_[i]);
     }
     for (auto& [mesh, upload] : uploads_)
         if (!upload.empty()) mesh->Upload(upload);
+}
+
+void SceneRenderer::AddInstanced(const MeshBatch& batch, const std::vector<MeshInstance>& drawn, Spans& spans) {
+    for (size_t k = 0; k < drawn.size(); ++k)
+        byFaces_[{faces_[k].shadowed, faces_[k].seen, faces_[k].lit}].push_back(&drawn[k]);
+    for (auto& [key, instances] : byFaces_) {
+        const auto [shadowed, seen, lit] = key;
+        spans.colour.push_back(Append(instances, MeshOf(batch.primitive, seen), shadowed));
+        GlMesh& shadowMesh = MeshOf(batch.primitive, lit);
+        spans.shadow.push_back(&shadowMesh == spans.colour.back().mesh ? spans.colour.back()
+                                                                       : Append(instances, shadowMesh, true));
+    }
+}
+
+// The boxes out of every shadow's reach first, then the others; the shadow pass still draws the
+// casters as instances, which are few once merged.
+void SceneRenderer::AddBaked(const std::vector<MeshInstance>& drawn, BakedBoxes& baked, bool casts, Spans& spans) {
+    baked.Update(drawn);
+    for (bool shadowed : {false, true}) {
+        const size_t first = baked.indexCount();
+        for (size_t k = 0; k < drawn.size(); ++k)
+            if (faces_[k].shadowed == shadowed) baked.AddFaces(k, faces_[k].seen);
+        if (baked.indexCount() > first)
+            spans.colour.push_back({nullptr, first, baked.indexCount() - first, shadowed, &baked});
+    }
+    baked.UploadIndices();
+    if (!casts) return;
+    for (size_t k = 0; k < drawn.size(); ++k) byFaces_[{true, faces_[k].lit, faces_[k].lit}].push_back(&drawn[k]);
+    for (auto& [key, instances] : byFaces_)
+        spans.shadow.push_back(Append(instances, MeshOf(Primitive::Box, std::get<1>(key)), true));
+}
+
+// Baking pays where a batch has many boxes; see-through ones keep their instanced draw.
+bool SceneRenderer::Bakes(const MeshBatch& batch, const std::vector<MeshInstance>& drawn) {
+    return batch.primitive == Primitive::Box && !batch.transparent && drawn.size() >= BakeFrom;
+}
+
+BakedBoxes& SceneRenderer::BakedFor(size_t batch) {
+    if (!baked_[batch]) baked_[batch] = std::make_unique<BakedBoxes>();
+    return *baked_[batch];
 }
 
 // Plain opaque boxes that touch merge: a texture would stretch over the merged box, and
@@ -132,16 +174,12 @@ const std::vector<MeshInstance>& SceneRenderer::Drawn(const MeshBatch& batch, Bo
     return mergeable ? merger.Merge(batch.instances) : batch.instances;
 }
 
-void SceneRenderer::Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh,
-                        bool shadowed, Spans& spans) {
-    auto append = [&](GlMesh& mesh) {
-        std::vector<MeshInstance>& upload = uploads_[&mesh];
-        Span span{&mesh, upload.size(), instances.size(), shadowed};
-        for (const MeshInstance* instance : instances) upload.push_back(*instance);
-        return span;
-    };
-    spans.colour.push_back(append(colourMesh));
-    spans.shadow.push_back(&shadowMesh == &colourMesh ? spans.colour.back() : append(shadowMesh));
+SceneRenderer::Span SceneRenderer::Append(const std::vector<const MeshInstance*>& instances, GlMesh& mesh,
+                                          bool shadowed) {
+    std::vector<MeshInstance>& upload = uploads_[&mesh];
+    Span span{&mesh, upload.size(), instances.size(), shadowed};
+    for (const MeshInstance* instance : instances) upload.push_back(*instance);
+    return span;
 }
 
 // The light's box holds what is both in the scene and in view, so that a large ground plane
@@ -207,10 +245,10 @@ float SceneRenderer::ShadowOffset(const glm::mat4& lightViewProj) const {
     return 2.0f * texel;
 }
 
-GlProgram& SceneRenderer::LitProgram(int shadowMode, bool flatFaces) {
-    std::unique_ptr<GlProgram>& program = lit_[{shadowMode, flatFaces}];
+GlProgram& SceneRenderer::LitProgram(int shadowMode, bool flatFaces, bool baked) {
+    std::unique_ptr<GlProgram>& program = lit_[{shadowMode, flatFaces, baked}];
     if (!program)
-        program = std::make_unique<GlProgram>("lit", ShaderSources::Lit.vertex,
+        program = std::make_unique<GlProgram>("lit", baked ? ShaderSources::LitBakedVertex : ShaderSources::Lit.vertex,
                                               ShaderSources::LitFragment(shadowMode, flatFaces).c_str());
     return *program;
 }
@@ -252,10 +290,11 @@ void SceneRenderer::DrawMeshes(const SceneDrawList& list, const glm::mat4& viewP
             if (batch.transparent != transparent || spans_[i].colour.empty()) continue;
             textures_.Get(batch.texture).Bind(ColourUnit);
             for (const Span& span : spans_[i].colour) {
-                GlProgram& program = LitProgram(span.shadowed ? shadowMode : 0, Shapes::SharesCorners(batch.primitive));
+                GlProgram& program = LitProgram(span.shadowed ? shadowMode : 0, Shapes::SharesCorners(batch.primitive),
+                                                span.baked != nullptr);
                 if (&program != current) UseLit(program, list, viewProj, lightViewProj);
                 current = &program;
-                span.mesh->Draw(span.first, span.count);
+                span.Draw();
                 ++drawCalls_;
             }
         }

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/sdl/BakedBoxes.h"
 #include "engine/backend/sdl/BoxMerger.h"
 #include "engine/backend/sdl/GlFlatMesh.h"
 #include "engine/backend/sdl/GlMesh.h"
@@ -36,25 +37,38 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    // Instances of an instanced mesh, or indices of a batch's baked boxes.
     struct Span {
         GlMesh* mesh = nullptr;
         size_t first = 0, count = 0;
         bool shadowed = true; // false: no shadow reaches it, and it is drawn without the map
+        BakedBoxes* baked = nullptr;
+        void Draw() const { baked ? baked->Draw(first, count) : mesh->Draw(first, count); }
     };
+    // What a drawn instance shows the camera and the light, and whether a shadow can reach it.
+    struct Faces {
+        int seen, lit;
+        bool shadowed;
+    };
+    // A batch with at least this many boxes is baked.
+    static constexpr size_t BakeFrom = 16;
     struct Spans {
         std::vector<Span> colour, shadow;
     };
     void Upload(const SceneDrawList& list, bool shadows);
     static const std::vector<MeshInstance>& Drawn(const MeshBatch& batch, BoxMerger& merger);
-    void Add(const std::vector<const MeshInstance*>& instances, GlMesh& colourMesh, GlMesh& shadowMesh, bool shadowed,
-             Spans& spans);
+    void AddInstanced(const MeshBatch& batch, const std::vector<MeshInstance>& drawn, Spans& spans);
+    void AddBaked(const std::vector<MeshInstance>& drawn, BakedBoxes& baked, bool casts, Spans& spans);
+    static bool Bakes(const MeshBatch& batch, const std::vector<MeshInstance>& drawn);
+    BakedBoxes& BakedFor(size_t batch);
+    Span Append(const std::vector<const MeshInstance*>& instances, GlMesh& mesh, bool shadowed);
     // Marks where this frame's shadow casters can throw their shadows.
     void FindShadowReach(const SceneDrawList& list, const glm::mat4& lightViewProj);
     void DrawShadows(const SceneDrawList& list, const glm::mat4& lightViewProj);
     // How far off the surface, in world units, the shadow map is looked up.
     float ShadowOffset(const glm::mat4& lightViewProj) const;
     // The lit program for a way of shadowing and a kind of mesh, built the first time it is needed.
-    GlProgram& LitProgram(int shadowMode, bool flatFaces);
+    GlProgram& LitProgram(int shadowMode, bool flatFaces, bool baked);
     void UseLit(GlProgram& program, const SceneDrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj);
     void DrawMeshes(const SceneDrawList& list, const glm::mat4& viewProj, const glm::mat4& lightViewProj);
     void DrawTrails(const SceneDrawList& list, const glm::mat4& viewProj, const Vec3& towardsCamera);
@@ -66,13 +80,15 @@ private:
 
     TextureCache& textures_;
     LazyProgram shadow_, particle_, flat_;
-    std::map<std::pair<int, bool>, std::unique_ptr<GlProgram>> lit_; // by shadow mode and flat faces
+    std::map<std::tuple<int, bool, bool>, std::unique_ptr<GlProgram>> lit_; // by shadow mode, flat faces, baked
     std::map<std::pair<Primitive, int>, std::unique_ptr<GlMesh>> meshes_;
     GlMesh quad_;
     ShadowMap shadowMap_;
     GlFlatMesh ribbons_;
     std::vector<Spans> spans_; // per batch
     std::vector<BoxMerger> mergers_; // per batch
+    std::vector<std::unique_ptr<BakedBoxes>> baked_; // per batch, made when it first bakes
+    std::vector<Faces> faces_; // of the drawn instances of the batch being uploaded
     std::map<GlMesh*, std::vector<MeshInstance>> uploads_;
     std::vector<FlatVertex> ribbonVertices_;
     // Instances of a batch by whether a shadow can reach them and the faces they show the camera and

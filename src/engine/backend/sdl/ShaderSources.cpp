@@ -114,6 +114,30 @@ void main() {
 }
 )"};
 
+const char* const ShaderSources::LitBakedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aWorld;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aLocal;
+layout(location = 3) in vec4 aColour;
+layout(location = 4) in vec4 aEmissive;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColour;
+out vec3 vEmissive;
+out vec3 vWorld;
+out vec3 vLocal;
+void main() {
+    vWorld = aWorld;
+    vLocal = aLocal;
+    vNormal = aNormal;
+    vUv = aLocal.xy + 0.5;
+    vColour = aColour;
+    vEmissive = aEmissive.rgb;
+    gl_Position = uViewProj * vec4(aWorld, 1.0);
+}
+)";
+
 namespace {
 
 std::string Built(const char* source, std::initializer_list<std::pair<const char*, int>> choices) {

@@ -14,6 +14,9 @@ struct ShaderSources {
     static const ShaderSources Lit;
     // shadowMode: 0 none, 1 hard, 2 soft. flatFaces: the mesh shares its corners between faces.
     static std::string LitFragment(int shadowMode, bool flatFaces);
+    // The vertex stage for boxes laid out in world space beforehand (BakedBoxes), for the same
+    // fragment stage as Lit's flat faces.
+    static const char* const LitBakedVertex;
     // Depth only, from the light.
     static const ShaderSources Shadow;
     // Particles: instanced quads turned towards the camera, round and soft-edged.

@@ -15,14 +15,12 @@ constexpr int ArcSteps = 6;  // from pole to equator of a sphere
 MeshData Shapes::Box(int faces) {
     MeshData mesh;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+        const Vec3 p = BoxCorner(corner);
         mesh.Add(p, glm::normalize(p), {p.x + 0.5f, p.y + 0.5f});
     }
-    // Corners by their bits: 1 is +x, 2 is +y, 4 is +z.
-    static constexpr uint32_t Corners[6][4] = {{1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3},
-                                               {0, 1, 5, 4}, {4, 5, 7, 6}, {0, 2, 3, 1}};
     for (int face = 0; face < 6; ++face)
-        if (faces & (1 << face)) mesh.Quad(Corners[face][0], Corners[face][1], Corners[face][2], Corners[face][3]);
+        if (faces & (1 << face))
+            mesh.Quad(FaceCorners[face][0], FaceCorners[face][1], FaceCorners[face][2], FaceCorners[face][3]);
     return mesh;
 }
 

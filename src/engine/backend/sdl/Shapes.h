@@ -14,6 +14,13 @@ class Shapes {
 public:
     // The box's faces by bit: +x, -x, +y, -y, +z, -z.
     static constexpr int AllFaces = 0b111111;
+    // The box's corners by their bits (1 is +x, 2 is +y, 4 is +z), and each face's four corners
+    // in its winding, in the order of the face bits.
+    static Vec3 BoxCorner(int corner) {
+        return {(corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f};
+    }
+    static constexpr uint32_t FaceCorners[6][4] = {{1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3},
+                                                   {0, 1, 5, 4}, {4, 5, 7, 6}, {0, 2, 3, 1}};
     static MeshData Box(int faces = AllFaces);
     static bool SharesCorners(Primitive primitive) { return primitive == Primitive::Box; }
     // The faces of a box placed by model that face towards a direction (edge-on ones do not):
