@@ -19,7 +19,8 @@ class GameObject;
 
 class ContactList {
 public:
-    // Each step lists the pairs in contact now; normal points from b towards a.
+    // Each step lists the pairs in contact now; normal points from b towards a (collisions only:
+    // trigger messages carry none).
     void BeginStep() { now_.clear(); }
     void Add(Collider& a, Collider& b, bool trigger, const Vec3& normal);
     // Compares the step's pairs with the previous step's and queues the messages.

@@ -352,7 +352,8 @@ void PhysicsWorld::Consider(uint32_t a, uint32_t b) {
     const bool trigger = ca.isTrigger_ || cb.isTrigger_;
     const bool messages = trigger ? ca.body_ || cb.body_ : IsDynamic(ca.body_) || IsDynamic(cb.body_);
     if (!messages || (trigger && depth <= ContactOffset)) return;
-    contacts_.Add(ca, cb, trigger, pa.box.NormalFrom(pb.box));
+    // Trigger messages carry no normal.
+    contacts_.Add(ca, cb, trigger, trigger ? Vec3(0) : pa.box.NormalFrom(pb.box));
 }
 
 // ---- line tests -----------------------------------------------------------------------------
