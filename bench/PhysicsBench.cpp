@@ -241,13 +241,16 @@ double ThreadSeconds() {
 
 // Both boards in turns, so that both see the same machine state (clock speed, other programs'
 // load), and both treated alike: each turn opens with a few untimed frames, since the first frame
-// after a switch pays about 2 us to fetch its data back, then ten seconds of play are timed as
+// after a switch costs about 2 us more than the next ones, then ten seconds of play are timed as
 // one batch, on this thread's processor time, so that neither a clock read nor a spell with
 // another program on the core is charged to the frames. The figure is the median of the turns'
-// ratios: one disturbed turn cannot sway it. Ours still runs slower here than in BoardFrame/64:
-// Box2D's board, many times larger, pushes ours out of the second-level cache on every turn, and
-// ours, doing little work per frame, waits on memory for a larger part of it. That is the frame
-// as a game sees it, so this is the figure the table takes.
+// ratios: one disturbed turn cannot sway it. Ours still runs a little slower here than in
+// BoardFrame/64, and not for want of data in the caches: with Box2D's turns between, a simulated
+// 1 MB cache sees ours miss it less than once in ten frames, and longer refills change nothing.
+// What is left is most likely the rest of what Box2D leaves in the processor (branch history,
+// address translations), which costs ours more than the other way round, ours doing ten times
+// less work a frame; a game's other code does the same to its physics, so this is the figure the
+// table takes.
 void BoardFrameSpeedupOverBox2D(benchmark::State& state) {
     OurBoard ours;
     Box2DBoard theirs;
