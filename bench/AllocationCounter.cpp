@@ -12,9 +12,10 @@ namespace {
 std::atomic<uint64_t> allocations{0};
 std::atomic<bool> tracing{false};
 
-// backtrace() may allocate on its first call: tracing is off while it runs.
+// backtrace() may allocate on its first call: tracing is off while it runs. Read before it is
+// taken, since every allocation asks and an exchange locks the bus each time.
 void Trace() {
-    if (!tracing.exchange(false)) return;
+    if (!tracing.load(std::memory_order_relaxed) || !tracing.exchange(false)) return;
     void* calls[32];
     backtrace_symbols_fd(calls, backtrace(calls, 32), STDERR_FILENO);
     constexpr char end[] = "--\n";

@@ -79,6 +79,13 @@ TEST(ColorTable, LooksUpExactOpaqueColoursOnly) {
         const int index = ColorTable::IndexOf(c.color);
         EXPECT_EQ(c.name == "nullreference", index == ColorTable::NullReference);
     }
+    // Every slot's own colour leads to it, or to the first slot of that colour.
+    for (int i = 0; i < ColorTable::SlotCount; ++i) {
+        const eng::Rgba color = ColorTable::Slots()[i].color;
+        int first = 0;
+        while (!(ColorTable::Slots()[first].color == color)) ++first;
+        EXPECT_EQ(first, ColorTable::IndexOf(color)) << ColorTable::Slots()[i].name;
+    }
 }
 
 TEST(ColorTable, FindsSlotsByName) {

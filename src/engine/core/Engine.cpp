@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
@@ -56,7 +59,7 @@ GameObject& Engine::CreateDetached(std::string name) { return *new GameObject(st
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     GameObject& object = CreateDetached(std::move(name));
     if (parent) object.transform().SetParent(parent, false);
-    EnterScene({&object});
+    EnterScene(object);
     return object;
 }
 
@@ -65,7 +68,7 @@ void Engine::SetInScene(GameObject& object, bool inScene) {
     for (Transform* c : object.transform().children()) SetInScene(c->gameObject(), inScene);
 }
 
-void Engine::EnterScene(const std::vector<GameObject*>& newRoots) {
+void Engine::EnterRoots(std::span<GameObject* const> newRoots) {
     for (GameObject* root : newRoots) {
         SetInScene(*root, true);
         if (!root->transform().parent()) AddRoot(*root);
@@ -88,31 +91,52 @@ void Engine::RemoveRoot(GameObject& object) {
     if (it != roots_.end()) roots_.erase(it);
 }
 
-// Originals and their copies, in the order they were copied; sorted by original when a
-// reference first looks one up (many copies hold no references).
-class Engine::TreeMap final : public Remapper {
+namespace {
+// Originals and their copies, in the order they were copied, and an index by original that a
+// reference asks once they are all made: open addressing on the pointer, so the index is one
+// allocation and a lookup a probe or two, for a scene of thousands of parts too.
+template <class T>
+class Copies {
 public:
-    std::vector<std::pair<GameObject*, GameObject*>> objects;
-    std::vector<std::pair<Component*, Component*>> components;
-    GameObject* MapObject(GameObject* original) const override { return Lookup(objects, objectsSorted_, original); }
-    Component* MapComponent(Component* original) const override {
-        return Lookup(components, componentsSorted_, original);
+    std::vector<std::pair<T*, T*>> inOrder;
+
+    void Index() {
+        slots_.assign(std::bit_ceil(inOrder.size() * 2 + 1), {});
+        for (const auto& entry : inOrder) slots_[Free(entry.first)] = entry;
+    }
+    T* Find(T* original) const {
+        for (size_t i = Start(original);; i = Next(i)) {
+            if (slots_[i].first == original) return slots_[i].second;
+            if (!slots_[i].first) return original; // not part of the copy: unchanged
+        }
     }
 
 private:
-    template <class T>
-    static T* Lookup(const std::vector<std::pair<T*, T*>>& copies, std::vector<std::pair<T*, T*>>& sorted,
-                     T* original) {
-        if (sorted.size() != copies.size()) {
-            sorted = copies;
-            std::sort(sorted.begin(), sorted.end());
-        }
-        const auto it = std::lower_bound(sorted.begin(), sorted.end(), original,
-                                         [](const std::pair<T*, T*>& entry, T* key) { return entry.first < key; });
-        return it != sorted.end() && it->first == original ? it->second : original;
+    size_t Start(const T* original) const {
+        return (reinterpret_cast<uintptr_t>(original) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & (slots_.size() - 1);
     }
-    mutable std::vector<std::pair<GameObject*, GameObject*>> objectsSorted_;
-    mutable std::vector<std::pair<Component*, Component*>> componentsSorted_;
+    size_t Next(size_t i) const { return (i + 1) & (slots_.size() - 1); }
+    size_t Free(const T* original) const {
+        size_t i = Start(original);
+        while (slots_[i].first) i = Next(i);
+        return i;
+    }
+    std::vector<std::pair<T*, T*>> slots_;
+};
+} // namespace
+
+class Engine::TreeMap final : public Remapper {
+public:
+    Copies<GameObject> objects;
+    Copies<Component> components;
+    ComponentCopies toCopy; // the originals' components, with the copies that take them
+    void Clear() {
+        objects.inOrder.clear();
+        components.inOrder.clear();
+        toCopy.clear();
+    }
+    GameObject* MapObject(GameObject* original) const override { return objects.Find(original); }
+    Component* MapComponent(Component* original) const override { return components.Find(original); }
 };
 
 GameObject& Engine::CopyObjects(GameObject& original, TreeMap& map, ComponentCopies& components) {
@@ -125,7 +149,7 @@ GameObject& Engine::CopyObjects(GameObject& original, TreeMap& map, ComponentCop
     t.localPosition_ = original.transform().localPosition();
     t.localRotation_ = original.transform().localRotation();
     t.localScale_ = original.transform().localScale();
-    map.objects.emplace_back(&original, &copy);
+    map.objects.inOrder.emplace_back(&original, &copy);
     copy.components_.reserve(original.components_.size());
     for (auto& c : original.components_) {
         if (!c->type_ || !c->type_->clone)
@@ -138,41 +162,77 @@ GameObject& Engine::CopyObjects(GameObject& original, TreeMap& map, ComponentCop
     return copy;
 }
 
-std::vector<GameObject*> Engine::CloneTrees(const std::vector<GameObject*>& originals, CopyOrder order) {
-    TreeMap map;
-    ComponentCopies components;
-    std::vector<GameObject*> copies;
-    copies.reserve(originals.size());
-    for (GameObject* original : originals) copies.push_back(&CopyObjects(*original, map, components));
+namespace {
+// The lists one copy works in, kept from copy to copy: a board is hundreds of small copies, which
+// then find their room made. A copy made while another is being readied works in lists of its own.
+template <class Lists>
+class Scratch {
+public:
+    Scratch() : lists_(kept_.inUse ? fresh_.emplace() : kept_.lists) {
+        if (&lists_ == &kept_.lists) kept_.inUse = true;
+        lists_.Clear();
+    }
+    ~Scratch() {
+        if (&lists_ == &kept_.lists) kept_.inUse = false;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    Lists& operator*() { return lists_; }
+
+private:
+    struct Kept {
+        Lists lists;
+        bool inUse = false;
+    };
+    static inline Kept kept_;
+    std::optional<Lists> fresh_;
+    Lists& lists_;
+};
+} // namespace
+
+void Engine::CloneTrees(std::span<GameObject* const> originals, CopyOrder order, GameObject** copies) {
+    Scratch<TreeMap> scratch;
+    TreeMap& map = *scratch;
+    ComponentCopies& components = map.toCopy;
+    for (GameObject* original : originals) *copies++ = &CopyObjects(*original, map, components);
     if (order == CopyOrder::AsMade)
         std::stable_sort(components.begin(), components.end(),
                          [](const auto& a, const auto& b) { return a.first->made_ < b.first->made_; });
-    map.components.reserve(components.size());
+    std::vector<std::pair<Component*, Component*>>& made = map.components.inOrder;
+    made.reserve(components.size());
     for (const auto& [original, owner] : components) {
         std::unique_ptr<Component> clone = original->type_->clone(*original);
         clone->type_ = original->type_;
-        map.components.emplace_back(original, clone.get());
+        made.emplace_back(original, clone.get());
         owner->Attach(std::move(clone));
     }
-    for (const auto& [from, to] : map.components)
+    map.objects.Index();
+    map.components.Index();
+    for (const auto& [from, to] : made)
         if (to->type_->refs)
             for (const FieldInfo& field : to->type_->fields)
                 if (field.remap) field.remap(to->type_->self(*to), map);
-    for (const auto& [from, to] : map.components)
+    for (const auto& [from, to] : made)
         if (to->type_->prepare) to->type_->prepare(*to);
-    return copies;
 }
 
-GameObject& Engine::CloneTree(GameObject& original) { return *CloneTrees({&original}, CopyOrder::Tree).front(); }
+GameObject& Engine::CloneTree(GameObject& original) {
+    GameObject* const one = &original;
+    GameObject* copy = nullptr;
+    CloneTrees({&one, 1}, CopyOrder::Tree, &copy);
+    return *copy;
+}
 
 std::vector<GameObject*> Engine::CloneDetached(const std::vector<GameObject*>& originals) {
-    return CloneTrees(originals, CopyOrder::AsMade);
+    std::vector<GameObject*> copies(originals.size());
+    CloneTrees(originals, CopyOrder::AsMade, copies.data());
+    return copies;
 }
 
 GameObject& Engine::Instantiate(GameObject& original, Transform* parent) {
     GameObject& copy = CloneTree(original);
     if (parent) copy.transform().SetParent(parent, false);
-    EnterScene({&copy});
+    EnterScene(copy);
     return copy;
 }
 
@@ -188,7 +248,7 @@ GameObject& Engine::Instantiate(const Template& original, const Vec3& position, 
     if (parent) copy.transform().SetParent(parent, false);
     copy.transform().SetPosition(position);
     copy.transform().SetRotation(rotation);
-    EnterScene({&copy});
+    EnterScene(copy);
     return copy;
 }
 
@@ -245,9 +305,10 @@ void Engine::Forget(GameObject& object) {
     for (Transform* child : object.transform().children()) Forget(child->gameObject());
 }
 
+// A deleted object leaves its parent's list of children as it is (only detaching changes it),
+// so the list is read in place.
 void Engine::DeleteTree(GameObject* object) {
-    auto children = object->transform().children();
-    for (Transform* child : children) DeleteTree(&child->gameObject());
+    for (Transform* child : object->transform().children()) DeleteTree(&child->gameObject());
     delete object;
 }
 

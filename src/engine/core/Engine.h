@@ -2,7 +2,9 @@
 // The engine: owns the objects of the running scene, runs the frame loop and the lifecycle of
 // components, and holds the subsystems (physics, animation, audio). One engine exists at a time
 // and is reached through Engine::Get(), the way game code reaches the platform.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +72,11 @@ public:
     // the copies, and the components are made in the order the originals were, so colliders and
     // bodies keep the creation order that orders their messages and their moves.
     std::vector<GameObject*> CloneDetached(const std::vector<GameObject*>& originals);
-    void EnterScene(const std::vector<GameObject*>& newRoots);
+    void EnterScene(const std::vector<GameObject*>& newRoots) { EnterRoots(newRoots); }
+    void EnterScene(GameObject& root) {
+        GameObject* const one = &root;
+        EnterRoots({&one, 1});
+    }
     void DestroyNow(GameObject& object);
     void StartSequence(Component& owner, Seq sequence);
     void ObjectMoved(GameObject& object);
@@ -117,7 +123,9 @@ private:
     enum class CopyOrder { Tree, AsMade };
     using ComponentCopies = std::vector<std::pair<Component*, GameObject*>>; // original, the copy's owner
     GameObject& CloneTree(GameObject& original);
-    std::vector<GameObject*> CloneTrees(const std::vector<GameObject*>& originals, CopyOrder order);
+    // Copies each original into copies[i]: as many as there are originals.
+    void CloneTrees(std::span<GameObject* const> originals, CopyOrder order, GameObject** copies);
+    void EnterRoots(std::span<GameObject* const> newRoots);
     GameObject& CopyObjects(GameObject& original, TreeMap& map, ComponentCopies& components);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
@@ -129,6 +137,8 @@ private:
     void PurgeSequences();
 
     static inline Engine* current_ = nullptr;
+    static inline uint64_t engines_ = 0; // made in the run
+    uint64_t serial_ = ++engines_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> hooks_[3];
     bool hooksDirty_ = false;
@@ -143,10 +153,19 @@ private:
     std::unique_ptr<Assets> assets_;
 };
 
+// Components ask for a subsystem on every frame: what was found is kept for the engine it came
+// from (an engine made later, perhaps at the same address, has a serial of its own).
 template <class S>
 S& Engine::System() const {
+    static uint64_t foundIn = 0;
+    static S* found = nullptr;
+    if (foundIn == serial_) return *found;
     for (auto& s : subsystems_)
-        if (auto* found = dynamic_cast<S*>(s.get())) return *found;
+        if (auto* each = dynamic_cast<S*>(s.get())) {
+            foundIn = serial_;
+            found = each;
+            return *each;
+        }
     throw std::logic_error("subsystem not registered");
 }
 

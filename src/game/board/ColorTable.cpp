@@ -1,6 +1,8 @@
 #include "game/board/ColorTable.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace board {
 
@@ -95,13 +97,29 @@ const std::array<ColorSlot, ColorTable::SlotCount>& ColorTable::Slots() {
     return Table;
 }
 
+namespace {
+uint32_t Key(eng::Rgba c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+// The slots by colour (and by index where colours repeat, so the first slot of a colour wins):
+// the board builder looks up every pixel of the level image.
+const std::array<std::pair<uint32_t, int>, ColorTable::SlotCount>& SlotsByColor() {
+    static const auto sorted = [] {
+        std::array<std::pair<uint32_t, int>, ColorTable::SlotCount> bySlot{};
+        for (int i = 0; i < ColorTable::SlotCount; ++i) bySlot[static_cast<size_t>(i)] = {Key(Table[static_cast<size_t>(i)].color), i};
+        std::sort(bySlot.begin(), bySlot.end());
+        return bySlot;
+    }();
+    return sorted;
+}
+} // namespace
+
 int ColorTable::IndexOf(eng::Rgba color) {
-    for (int i = 0; i < SlotCount; ++i) {
-        if (Table[i].color == color) {
-            return i;
-        }
-    }
-    return NullReference;
+    const auto& sorted = SlotsByColor();
+    const std::pair<uint32_t, int> first{Key(color), -1};
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), first);
+    return it != sorted.end() && it->first == first.first ? it->second : NullReference;
 }
 
 std::string_view ColorTable::NameOf(eng::Rgba color) {

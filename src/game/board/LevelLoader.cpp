@@ -110,9 +110,10 @@ void LevelLoader::SetLevelObjects(const std::vector<eng::Handle<eng::GameObject>
 // Each tile complete, with what the drawing set on it: named by its cell, as the drawing names it.
 void LevelLoader::CheckTiles(const std::vector<eng::Handle<eng::GameObject>>& tiles) const {
     const int height = levelTexture->height;
+    const std::string file = ObjectsFile();
     for (size_t i = 0; i < tiles.size(); ++i)
         if (eng::GameObject* tile = tiles[i].Get())
-            eng::SceneLoader::CheckObjects(eng::Engine::Get(), ObjectsFile(), *tile,
+            eng::SceneLoader::CheckObjects(eng::Engine::Get(), file, *tile,
                                            LevelObjects::CellPathText(static_cast<int>(i) / height,
                                                                       static_cast<int>(i) % height));
 }
