@@ -19,8 +19,12 @@ MUD_COMPONENT(CubeRotations) {
         .Op("ActiveMovePlayer", &CubeRotations::ActiveMovePlayer)
         .Op("RoationPlayer", &CubeRotations::RoationPlayer)
         .Op("ActivesfxCubeRotation", &CubeRotations::ActivesfxCubeRotation)
-        .Op("AddNewPosHunter", &CubeRotations::AddNewPosHunter);
+        .Op("AddNewPosHunter", &CubeRotations::AddNewPosHunter)
+        .Prepared(&CubeRotations::MakeRiderRoom);
 }
+
+// The animal held during a turn becomes the cube's child: room for it is made as the scene loads.
+void CubeRotations::MakeRiderRoom() { transform().ReserveChildren(transform().childCount() + 1); }
 
 namespace {
 

@@ -25,6 +25,7 @@ public:
     eng::Handle<eng::GameObject> myChild;
     eng::Handle<eng::Animator> myAnim;
 
+    void MakeRiderRoom();
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const eng::Collision& collision) override;
