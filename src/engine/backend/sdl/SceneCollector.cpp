@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/backend/sdl/ColorVector.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,8 +15,6 @@
 namespace eng {
 
 namespace {
-
-Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 // Most meshes are one primitive as it is (a tile's box), placed by its object alone: those skip
 // the part's pose, which costs a good share of collecting a large board.

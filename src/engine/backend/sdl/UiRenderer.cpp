@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/backend/sdl/ColorVector.h"
 #include "engine/backend/sdl/ShaderSources.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -13,8 +14,6 @@
 namespace eng {
 
 namespace {
-
-Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 TextJustify JustifyOf(TextAlign alignment) {
     switch (alignment) {
