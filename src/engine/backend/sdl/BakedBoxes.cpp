@@ -12,11 +12,11 @@ namespace eng {
 namespace {
 
 // Attribute slots of the lit shader's baked stage.
-enum Slot : GLuint { World = 0, Normal = 1, Local = 2, Colour = 3, Emissive = 4 };
+enum class BakedSlot : GLuint { World = 0, Normal = 1, Local = 2, Colour = 3, Emissive = 4 };
 
-void Attribute(GLuint slot, int size, size_t offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(BakedVertex), reinterpret_cast<void*>(offset));
+void BakedAttribute(BakedSlot slot, int size, size_t offset) {
+    glEnableVertexAttribArray(static_cast<GLuint>(slot));
+    glVertexAttribPointer(static_cast<GLuint>(slot), size, GL_FLOAT, GL_FALSE, sizeof(BakedVertex), reinterpret_cast<void*>(offset));
 }
 
 bool SamePlace(const MeshInstance& a, const MeshInstance& b) {
@@ -49,11 +49,11 @@ BakedBoxes::BakedBoxes() {
     glBindVertexArray(vao_);
     glGenBuffers(1, &vertices_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    Attribute(World, 3, offsetof(BakedVertex, world));
-    Attribute(Normal, 3, offsetof(BakedVertex, normal));
-    Attribute(Local, 3, offsetof(BakedVertex, local));
-    Attribute(Colour, 4, offsetof(BakedVertex, colour));
-    Attribute(Emissive, 4, offsetof(BakedVertex, emissive));
+    BakedAttribute(BakedSlot::World, 3, offsetof(BakedVertex, world));
+    BakedAttribute(BakedSlot::Normal, 3, offsetof(BakedVertex, normal));
+    BakedAttribute(BakedSlot::Local, 3, offsetof(BakedVertex, local));
+    BakedAttribute(BakedSlot::Colour, 4, offsetof(BakedVertex, colour));
+    BakedAttribute(BakedSlot::Emissive, 4, offsetof(BakedVertex, emissive));
     glGenBuffers(1, &elements_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements_);
     glBindVertexArray(0);
