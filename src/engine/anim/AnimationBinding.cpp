@@ -124,6 +124,7 @@ private:
 
 AnimationBinding::AnimationBinding(const AnimatorController& controller, GameObject& object,
                                    const std::string& objectPath) {
+    states_.reserve(controller.states.size());
     for (const auto& state : controller.states) {
         const AnimationClip& clip = *state.clip;
         AssetContext ctx(Engine::Get().assets(), clip.path);
@@ -131,6 +132,8 @@ AnimationBinding::AnimationBinding(const AnimatorController& controller, GameObj
         Binder binder(object, ctx);
         Bound& bound = states_.emplace_back();
         bound.clip = &clip;
+        bound.tracks.reserve(clip.tracks.size());
+        bound.calls.reserve(clip.events.size());
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
             ctx.key = ItemKey("tracks", i);
             bound.tracks.push_back(binder.BindTrack(clip.tracks[i]));

@@ -22,8 +22,6 @@ void Component::SetEnabled(bool value) {
 
 void Component::StartCoroutine(Seq sequence) { Engine::Get().StartSequence(*this, std::move(sequence)); }
 
-size_t Component::typeIndex() const { return type_->index; }
-
 bool Component::Overrides(unsigned hook) const { return !type_ || (type_->hooks & hook) != 0; }
 
 } // namespace eng

@@ -25,7 +25,7 @@ public:
     const TypeInfo& type() const { return *type_; }
     // Whether its type describes itself in the registry (a test's plain component may not).
     bool registered() const { return type_ != nullptr; }
-    size_t typeIndex() const; // of a registered type: its TypeInfo::index
+    size_t typeIndex() const { return typeIndex_; } // of a registered type: its TypeInfo::index
     // Whether the component's type overrides a hook of those the registry notes (Hook); a type
     // that was never registered is taken to override them all.
     bool Overrides(unsigned hook) const;
@@ -77,6 +77,7 @@ private:
     static uint64_t NextMade();
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    size_t typeIndex_ = 0; // type_'s, kept beside it as the component is attached
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

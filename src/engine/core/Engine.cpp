@@ -195,9 +195,9 @@ void Engine::CloneTrees(std::span<GameObject* const> originals, CopyOrder order,
     TreeMap& map = *scratch;
     ComponentCopies& components = map.toCopy;
     for (GameObject* original : originals) *copies++ = &CopyObjects(*original, map, components);
-    if (order == CopyOrder::AsMade)
-        std::stable_sort(components.begin(), components.end(),
-                         [](const auto& a, const auto& b) { return a.first->made_ < b.first->made_; });
+    if (order == CopyOrder::AsMade) // no two components were made at once: no ties to keep in order
+        std::sort(components.begin(), components.end(),
+                  [](const auto& a, const auto& b) { return a.first->made_ < b.first->made_; });
     std::vector<std::pair<Component*, Component*>>& made = map.components.inOrder;
     made.reserve(components.size());
     for (const auto& [original, owner] : components) {

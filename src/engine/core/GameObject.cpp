@@ -26,6 +26,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     if (!c.type_) c.type_ = Registry::Find(typeid(c));
+    if (c.type_) c.typeIndex_ = c.type_->index;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) Engine::Get().Activated(c);
     return c;
