@@ -7,9 +7,9 @@ namespace eng {
 
 namespace {
 
-constexpr int Side = ShadowReach::Cells + 1; // the sums keep a row and a column of zeros first
+constexpr int SumsSide = ShadowReach::Cells + 1; // the sums keep a row and a column of zeros first
 
-int CellOf(float at) {
+int ReachCellOf(float at) {
     return std::clamp(static_cast<int>(std::floor((at + 1) * 0.5f * ShadowReach::Cells)), 0, ShadowReach::Cells - 1);
 }
 
@@ -18,7 +18,7 @@ int CellOf(float at) {
 void ShadowReach::Begin(const glm::mat4& lightViewProj, Vec2 reach) {
     lightViewProj_ = lightViewProj;
     reach_ = reach;
-    marked_.assign(static_cast<size_t>(Side) * Side, 0);
+    marked_.assign(static_cast<size_t>(SumsSide) * SumsSide, 0);
 }
 
 // The light's projection is orthographic, so a box's outline in the map is bounded by its centre
@@ -30,8 +30,8 @@ bool ShadowReach::AreaOf(const glm::mat4& model, const Vec3& half, Vec2 grow, Ar
     const Vec2 low = centre - extent, high = centre + extent;
     if (low.x > 1 || low.y > 1 || high.x < -1 || high.y < -1) return false;
     for (int i = 0; i < 2; ++i) {
-        area.low[i] = CellOf(low[i]);
-        area.high[i] = CellOf(high[i]);
+        area.low[i] = ReachCellOf(low[i]);
+        area.high[i] = ReachCellOf(high[i]);
     }
     return true;
 }
@@ -40,17 +40,17 @@ void ShadowReach::AddCaster(const glm::mat4& model, const Vec3& half) {
     Area area;
     if (!AreaOf(model, half, Vec2(0), area)) return;
     for (int y = area.low[1]; y <= area.high[1]; ++y)
-        for (int x = area.low[0]; x <= area.high[0]; ++x) marked_[static_cast<size_t>(y + 1) * Side + x + 1] = 1;
+        for (int x = area.low[0]; x <= area.high[0]; ++x) marked_[static_cast<size_t>(y + 1) * SumsSide + x + 1] = 1;
 }
 
 void ShadowReach::Finish() {
-    for (int y = 1; y < Side; ++y)
-        for (int x = 1; x < Side; ++x)
-            marked_[y * Side + x] += marked_[(y - 1) * Side + x] + marked_[y * Side + x - 1] - marked_[(y - 1) * Side + x - 1];
+    for (int y = 1; y < SumsSide; ++y)
+        for (int x = 1; x < SumsSide; ++x)
+            marked_[y * SumsSide + x] += marked_[(y - 1) * SumsSide + x] + marked_[y * SumsSide + x - 1] - marked_[(y - 1) * SumsSide + x - 1];
 }
 
 int ShadowReach::MarkedIn(const Area& area) const {
-    auto sum = [&](int x, int y) { return marked_[static_cast<size_t>(y) * Side + x]; };
+    auto sum = [&](int x, int y) { return marked_[static_cast<size_t>(y) * SumsSide + x]; };
     const int x0 = area.low[0], y0 = area.low[1], x1 = area.high[0] + 1, y1 = area.high[1] + 1;
     return sum(x1, y1) - sum(x0, y1) - sum(x1, y0) + sum(x0, y0);
 }
