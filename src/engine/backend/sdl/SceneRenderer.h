@@ -81,6 +81,7 @@ private:
     TextureCache& textures_;
     LazyProgram shadow_, particle_, flat_;
     std::map<std::tuple<int, bool, bool>, std::unique_ptr<GlProgram>> lit_; // by shadow mode, flat faces, baked
+    std::shared_ptr<GlStage> litVertex_, litBakedVertex_;                       // shared by the lit programs
     std::map<std::pair<Primitive, int>, std::unique_ptr<GlMesh>> meshes_;
     GlMesh quad_;
     ShadowMap shadowMap_;

@@ -58,6 +58,7 @@ private:
     TextureCache& textures_;
     TextCache& texts_;
     std::map<std::pair<bool, bool>, std::unique_ptr<GlProgram>> programs_; // by textured, rounded
+    std::shared_ptr<GlStage> vertex_;                                       // shared by the programs
     GlFlatMesh mesh_;
     std::vector<FlatVertex> vertices_;
     std::vector<Run> runs_;
