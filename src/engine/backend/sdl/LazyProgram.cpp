@@ -12,4 +12,12 @@ GlProgram& LazyProgram::get() {
     return *program_;
 }
 
+LazyStage::LazyStage(std::string name, GlStage::Kind kind, const char* source)
+    : name_(std::move(name)), kind_(kind), source_(source) {}
+
+const std::shared_ptr<GlStage>& LazyStage::get() {
+    if (!stage_) stage_ = std::make_shared<GlStage>(name_, kind_, source_);
+    return stage_;
+}
+
 } // namespace eng

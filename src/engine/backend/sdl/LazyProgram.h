@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/backend/sdl/GlProgram.h"
+#include "engine/backend/sdl/GlStage.h"
 
 namespace eng {
 
@@ -21,6 +22,21 @@ public:
 private:
     std::string name_, vertexSource_, fragmentSource_;
     std::unique_ptr<GlProgram> program_;
+};
+
+// A shader stage compiled the first time a program that shares it is built.
+class LazyStage {
+public:
+    LazyStage(std::string name, GlStage::Kind kind, const char* source);
+
+    // Throws std::runtime_error, as GlStage does; the next use tries again.
+    const std::shared_ptr<GlStage>& get();
+
+private:
+    std::string name_;
+    GlStage::Kind kind_;
+    const char* source_;
+    std::shared_ptr<GlStage> stage_;
 };
 
 } // namespace eng

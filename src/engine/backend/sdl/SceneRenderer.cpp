@@ -248,11 +248,8 @@ float SceneRenderer::ShadowOffset(const glm::mat4& lightViewProj) const {
 GlProgram& SceneRenderer::LitProgram(int shadowMode, bool flatFaces, bool baked) {
     std::unique_ptr<GlProgram>& program = lit_[{shadowMode, flatFaces, baked}];
     if (!program) {
-        std::shared_ptr<GlStage>& vertex = baked ? litBakedVertex_ : litVertex_;
-        if (!vertex)
-            vertex = std::make_shared<GlStage>("lit", GlStage::Kind::Vertex,
-                                               baked ? ShaderSources::LitBakedVertex : ShaderSources::Lit.vertex);
-        program = std::make_unique<GlProgram>("lit", vertex, ShaderSources::LitFragment(shadowMode, flatFaces).c_str());
+        LazyStage& vertex = baked ? litBakedVertex_ : litVertex_;
+        program = std::make_unique<GlProgram>("lit", vertex.get(), ShaderSources::LitFragment(shadowMode, flatFaces).c_str());
     }
     return *program;
 }

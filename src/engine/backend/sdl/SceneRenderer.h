@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/SceneDrawList.h"
 #include "engine/backend/sdl/ScreenVeils.h"
 #include "engine/backend/sdl/ShadowMap.h"
+#include "engine/backend/sdl/ShaderSources.h"
 #include "engine/backend/sdl/ShadowReach.h"
 #include "engine/backend/sdl/Shapes.h"
 
@@ -81,7 +82,8 @@ private:
     TextureCache& textures_;
     LazyProgram shadow_, particle_, flat_;
     std::map<std::tuple<int, bool, bool>, std::unique_ptr<GlProgram>> lit_; // by shadow mode, flat faces, baked
-    std::shared_ptr<GlStage> litVertex_, litBakedVertex_;                       // shared by the lit programs
+    LazyStage litVertex_{"lit", GlStage::Kind::Vertex, ShaderSources::Lit.vertex};         // shared by the lit programs
+    LazyStage litBakedVertex_{"lit", GlStage::Kind::Vertex, ShaderSources::LitBakedVertex}; // and the baked ones
     std::map<std::pair<Primitive, int>, std::unique_ptr<GlMesh>> meshes_;
     GlMesh quad_;
     ShadowMap shadowMap_;

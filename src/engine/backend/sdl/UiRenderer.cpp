@@ -46,10 +46,8 @@ UiRenderer::UiRenderer(TextureCache& textures, TextCache& texts) : textures_(tex
 
 GlProgram& UiRenderer::ProgramFor(bool textured, bool rounded) {
     std::unique_ptr<GlProgram>& program = programs_[{textured, rounded}];
-    if (!program) {
-        if (!vertex_) vertex_ = std::make_shared<GlStage>("interface", GlStage::Kind::Vertex, ShaderSources::Flat.vertex);
-        program = std::make_unique<GlProgram>("interface", vertex_, ShaderSources::FlatFragment(textured, rounded).c_str());
-    }
+    if (!program)
+        program = std::make_unique<GlProgram>("interface", vertex_.get(), ShaderSources::FlatFragment(textured, rounded).c_str());
     return *program;
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/backend/sdl/GlFlatMesh.h"
 #include "engine/backend/sdl/GlProgram.h"
+#include "engine/backend/sdl/LazyProgram.h"
+#include "engine/backend/sdl/ShaderSources.h"
 #include "engine/backend/sdl/ScreenVeils.h"
 #include "engine/backend/sdl/UiDrawList.h"
 
@@ -58,7 +60,7 @@ private:
     TextureCache& textures_;
     TextCache& texts_;
     std::map<std::pair<bool, bool>, std::unique_ptr<GlProgram>> programs_; // by textured, rounded
-    std::shared_ptr<GlStage> vertex_;                                       // shared by the programs
+    LazyStage vertex_{"interface", GlStage::Kind::Vertex, ShaderSources::Flat.vertex}; // shared by the programs
     GlFlatMesh mesh_;
     std::vector<FlatVertex> vertices_;
     std::vector<Run> runs_;
